@@ -12,14 +12,27 @@ namespace {
 // must stay so because results print 15 digits; the others are the doubles
 // nearest to their fractions.
 constexpr double c4 = 0.923076923076923;
-constexpr double a31 = 3.0 / 32.0, a32 = 9.0 / 32.0;
-constexpr double a41 = 1932.0 / 2197.0, a42 = -7200.0 / 2197.0, a43 = 3.320892125625853;
-constexpr double a51 = 2.032407407407407, a52 = -8.0, a53 = 7.173489278752437,
-                 a54 = -0.2058966861598441;
-constexpr double a61 = -8.0 / 27.0, a62 = 2.0, a63 = -1.381676413255361, a64 = 1859.0 / 4104.0,
-                 a65 = -11.0 / 40.0;
-constexpr double b1 = 25.0 / 216.0, b3 = 1408.0 / 2565.0, b4 = 2197.0 / 4104.0, b5 = -1.0 / 5.0;
-constexpr double e3 = 128.0 / 4275.0, e4 = 2197.0 / 75240.0, e6 = 2.0 / 55.0;
+constexpr double a31 = 3.0 / 32.0;
+constexpr double a32 = 9.0 / 32.0;
+constexpr double a41 = 1932.0 / 2197.0;
+constexpr double a42 = -7200.0 / 2197.0;
+constexpr double a43 = 3.320892125625853;
+constexpr double a51 = 2.032407407407407;
+constexpr double a52 = -8.0;
+constexpr double a53 = 7.173489278752437;
+constexpr double a54 = -0.2058966861598441;
+constexpr double a61 = -8.0 / 27.0;
+constexpr double a62 = 2.0;  // 2.0 * k2 is k2 + k2 exactly
+constexpr double a63 = -1.381676413255361;
+constexpr double a64 = 1859.0 / 4104.0;
+constexpr double a65 = -11.0 / 40.0;
+constexpr double b1 = 25.0 / 216.0;
+constexpr double b3 = 1408.0 / 2565.0;
+constexpr double b4 = 2197.0 / 4104.0;
+constexpr double b5 = -1.0 / 5.0;
+constexpr double e3 = 128.0 / 4275.0;
+constexpr double e4 = 2197.0 / 75240.0;
+constexpr double e6 = 2.0 / 55.0;
 
 constexpr double tolLowFactor = 0.03125;
 constexpr double hminDivisor = 500000.0;
@@ -30,8 +43,7 @@ struct Term {
     const std::vector<double>& k;
 };
 
-// out = y + h × (the terms summed from the first on). Doubling k2 by 2.0 gives the
-// same double as k2 + k2.
+// out = y + h × (the terms summed from the first on)
 void combine(double* out, const double* y, double h, std::initializer_list<Term> terms)
 {
     const std::size_t n = terms.begin()->k.size();

@@ -26,6 +26,29 @@ std::size_t firstExtreme(const std::vector<double>& values, const std::vector<bo
     return best;
 }
 
+// The median by eliminating the largest and the smallest value pass by pass; for an
+// even count the two middle values in list order. Removed places are flagged, so
+// every value, the largest finite double and the infinities included, keeps its
+// place in the search.
+void eliminateToMedian(const std::vector<double>& values, double median[2])
+{
+    const std::size_t n = values.size();
+    const std::size_t passes = n % 2 ? (n - 1) / 2 : n / 2 - 1;
+    std::vector<bool> removed(n, false);
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        const std::size_t top = firstExtreme(values, removed, std::greater<>());
+        const std::size_t bottom = firstExtreme(values, removed, std::less<>());
+        removed[top] = true;
+        removed[bottom] = true;
+    }
+    const auto first = std::find(removed.begin(), removed.end(), false);
+    median[0] = values[first - removed.begin()];
+    if (n % 2 == 0) {
+        const auto last = std::find(removed.rbegin(), removed.rend(), false);
+        median[1] = values[removed.rend() - last - 1];
+    }
+}
+
 }  // namespace
 
 int CalcEngine::parseDataList(const char* text)
@@ -55,9 +78,6 @@ int CalcEngine::parseDataList(const char* text)
     }
 }
 
-// The median comes from eliminating the largest and the smallest value pass by
-// pass. Removed places are flagged, so every value, the largest finite double and
-// the infinities included, keeps its place in the search.
 void CalcEngine::computeStatistics(double* mean, double* sd, double* min, double* max,
                                    double median[2], std::uint32_t* count, int* oddCount)
 {
@@ -76,30 +96,10 @@ void CalcEngine::computeStatistics(double* mean, double* sd, double* min, double
     }
     *sd = n == 1 ? 0.0 : std::sqrt(squares / (n - 1));
 
-    double largest = values[0];
-    double smallest = values[0];
-    for (const double v : values) {
-        if (v > largest) largest = v;
-        if (v < smallest) smallest = v;
-    }
-    *min = smallest;
-    *max = largest;
-
+    *min = *std::min_element(values.begin(), values.end());
+    *max = *std::max_element(values.begin(), values.end());
     *oddCount = static_cast<int>(n % 2);
-    const std::uint32_t passes = n % 2 ? (n - 1) / 2 : n / 2 - 1;
-    std::vector<bool> removed(n, false);
-    for (std::uint32_t pass = 0; pass < passes; ++pass) {
-        const std::size_t top = firstExtreme(values, removed, std::greater<>());
-        const std::size_t bottom = firstExtreme(values, removed, std::less<>());
-        removed[top] = true;
-        removed[bottom] = true;
-    }
-    const auto first = std::find(removed.begin(), removed.end(), false);
-    median[0] = values[first - removed.begin()];
-    if (n % 2 == 0) {
-        const auto last = std::find(removed.rbegin(), removed.rend(), false);
-        median[1] = values[removed.rend() - last - 1];
-    }
+    eliminateToMedian(values, median);
 
     release(operandValue);
     release(operandCount);
