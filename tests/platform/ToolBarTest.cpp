@@ -7,6 +7,7 @@
 #include "platform/IToolBar.h"
 #include "platform/IToolBarButton.h"
 #include "platform/ResourceStore.h"
+#include "platform/WindowId.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
@@ -88,7 +89,7 @@ TEST_F(ToolBarFixture, ShowsTwoGroupsInTheOrderAdded)
     std::vector<unsigned long> shown;
     for (QAction* action : bar().actions()) {
         QWidget* widget = bar().widgetForAction(action);
-        shown.push_back(action->isSeparator() ? 0 : widget->property("tolvanixWindowId").toULongLong());
+        shown.push_back(action->isSeparator() ? 0 : windowId(*widget));
     }
     EXPECT_EQ(shown, (std::vector<unsigned long>{CMD_CUT, CMD_COPY, CMD_PASTE, 0, CMD_CALCULATE, CMD_INTEGRATION,
                                                  CMD_FIND_ZERO, CMD_SOLVE_ODE, CMD_STATISTIC}));
