@@ -37,35 +37,35 @@ double apply(int kind, double a, double b, double toRadians, double toUserAngle)
 
 }  // namespace
 
-void CalcEngine::applyOperators(std::uint32_t k)
+void CalcEngine::runSteps(std::uint32_t begin, std::uint32_t end)
 {
-    std::copy(operandValue[k].begin(), operandValue[k].end(), work[k].begin());
-    std::vector<double>& slots = work[k];
-    for (std::uint32_t j = 0; j < opCount[k]; ++j) {
-        double& left = slots[opLeft[k][j]];
-        left = apply(opKind[k][j], left, slots[opRight[k][j]], toRadians, toUserAngle);
+    double* const r = plan.registers.data();
+    const double radians = toRadians;
+    const double userAngle = toUserAngle;
+    for (const EvaluationPlan::Step* s = plan.steps.data() + begin; s != plan.steps.data() + end; ++s) {
+        r[s->result] = apply(s->kind, r[s->left], r[s->right], radians, userAngle);
     }
 }
 
 double CalcEngine::evaluate(double x)
 {
-    for (const std::int32_t slot : xRef[0]) operandValue[0][slot] = x;
-    applyOperators(0);
-    return work[0][0];
+    plan.registers[0] = x;
+    runSteps(0, plan.stepsEnd[0]);
+    const double value = plan.registers[plan.valueRegister[0]];
+    work[0][0] = value;
+    return value;
 }
 
 double CalcEngine::evaluateSystem(double x, const double* y, double* dy)
 {
     const std::uint32_t n = expressionCount;
+    if (n == 0) return 1.0;  // a block without equations compiles nothing
+    plan.registers[0] = x;
+    std::copy(y, y + n, plan.registers.begin() + 1);
+    runSteps(0, static_cast<std::uint32_t>(plan.steps.size()));
     for (std::uint32_t k = 0; k < n; ++k) {
-        for (const std::int32_t slot : xRef[k]) operandValue[k][slot] = x;
-    }
-    for (std::uint32_t k = 0; k < n; ++k) {
-        for (const YReference& ref : yRef[k]) operandValue[k][ref.operandSlot] = y[ref.yIndex];
-    }
-    for (std::uint32_t k = 0; k < n; ++k) {
-        applyOperators(k);
-        dy[k] = work[k][0];
+        dy[k] = plan.registers[plan.valueRegister[k]];
+        work[k][0] = dy[k];
     }
     return 1.0;
 }

@@ -1,4 +1,5 @@
 #include "engine/CalcEngine.h"
+#include "engine/release.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +7,6 @@
 #include <functional>
 
 namespace {
-
-template <typename T>
-void release(std::vector<T>& table)
-{
-    std::vector<T>().swap(table);
-}
 
 // The first place, in list order, of the value that `before` puts first among the
 // places not removed; there is one as long as any place is left.
