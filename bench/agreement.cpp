@@ -1,5 +1,6 @@
 #include "bench/agreement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -48,12 +49,18 @@ benchmark::internal::Benchmark* registerTimed(const std::string& name,
                                               std::shared_ptr<CaseCheck> check,
                                               std::function<void(benchmark::State&)> loop)
 {
-    return benchmark::RegisterBenchmark(name.c_str(), [check, loop](benchmark::State& state) {
+    const auto timed = [check, loop](benchmark::State& state) {
         const std::string& verdict = check->verdict();
         if (!verdict.empty()) {
             state.SkipWithError(verdict.c_str());
             return;
         }
         loop(state);
-    });
+    };
+    // Other work on the machine only ever adds time, so the least of the
+    // repetitions is the best estimate of the case's own time.
+    const auto least = [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+    };
+    return benchmark::RegisterBenchmark(name.c_str(), timed)->ComputeStatistics("min", least);
 }

@@ -42,7 +42,8 @@ void CalcEngine::runSteps(std::uint32_t begin, std::uint32_t end)
     double* const r = plan.registers.data();
     const double radians = toRadians;
     const double userAngle = toUserAngle;
-    for (const EvaluationPlan::Step* s = plan.steps.data() + begin; s != plan.steps.data() + end; ++s) {
+    const EvaluationPlan::Step* const last = plan.steps.data() + end;
+    for (const EvaluationPlan::Step* s = plan.steps.data() + begin; s != last; ++s) {
         r[s->result] = apply(s->kind, r[s->left], r[s->right], radians, userAngle);
     }
 }
