@@ -44,7 +44,18 @@ void CalcEngine::runSteps(std::uint32_t begin, std::uint32_t end)
     const double userAngle = toUserAngle;
     const EvaluationPlan::Step* const last = plan.steps.data() + end;
     for (const EvaluationPlan::Step* s = plan.steps.data() + begin; s != last; ++s) {
-        r[s->result] = apply(s->kind, r[s->left], r[s->right], radians, userAngle);
+        const double a = r[s->left];
+        const double b = r[s->right];
+        // Branches on the frequent operators before the table of all: the
+        // processor predicts them from the steps before, which a jump table defeats.
+        double value;
+        if (s->kind == opMultiply) value = a * b;
+        else if (s->kind == opAdd) value = a + b;
+        else if (s->kind == opSubtract) value = a - b;
+        else if (s->kind == opDivide) value = a / b;
+        else if (s->kind == opPower) value = std::pow(a, b);
+        else value = apply(s->kind, a, b, radians, userAngle);
+        r[s->result] = value;
     }
 }
 
