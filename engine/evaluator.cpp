@@ -10,14 +10,9 @@ double factorial(double a)
     return a > -1.0 ? std::exp(std::lgamma(a + 1.0)) : std::tgamma(a + 1.0);
 }
 
-double apply(int kind, double a, double b, double toRadians, double toUserAngle)
+double applyFunction(int code, double a, double toRadians, double toUserAngle)
 {
-    switch (kind) {
-    case CalcEngine::opAdd: return a + b;
-    case CalcEngine::opSubtract: return a - b;
-    case CalcEngine::opMultiply: return a * b;
-    case CalcEngine::opDivide: return a / b;
-    case CalcEngine::opPower: return std::pow(a, b);
+    switch (code) {
     case CalcEngine::fnLog: return std::log10(a);
     case CalcEngine::fnLn: return std::log(a);
     case CalcEngine::fnExp: return std::exp(a);
@@ -35,6 +30,18 @@ double apply(int kind, double a, double b, double toRadians, double toUserAngle)
     }
 }
 
+// The operators as branches, which the processor predicts from the steps
+// before; the target of a jump table it mispredicts whenever the operator changes.
+double apply(int kind, double a, double b, double toRadians, double toUserAngle)
+{
+    if (kind == CalcEngine::opMultiply) return a * b;
+    if (kind == CalcEngine::opAdd) return a + b;
+    if (kind == CalcEngine::opSubtract) return a - b;
+    if (kind == CalcEngine::opDivide) return a / b;
+    if (kind == CalcEngine::opPower) return std::pow(a, b);
+    return applyFunction(kind, a, toRadians, toUserAngle);
+}
+
 }  // namespace
 
 void CalcEngine::runSteps(std::uint32_t begin, std::uint32_t end)
@@ -44,18 +51,7 @@ void CalcEngine::runSteps(std::uint32_t begin, std::uint32_t end)
     const double userAngle = toUserAngle;
     const EvaluationPlan::Step* const last = plan.steps.data() + end;
     for (const EvaluationPlan::Step* s = plan.steps.data() + begin; s != last; ++s) {
-        const double a = r[s->left];
-        const double b = r[s->right];
-        // Branches on the frequent operators before the table of all: the
-        // processor predicts them from the steps before, which a jump table defeats.
-        double value;
-        if (s->kind == opMultiply) value = a * b;
-        else if (s->kind == opAdd) value = a + b;
-        else if (s->kind == opSubtract) value = a - b;
-        else if (s->kind == opDivide) value = a / b;
-        else if (s->kind == opPower) value = std::pow(a, b);
-        else value = apply(s->kind, a, b, radians, userAngle);
-        r[s->result] = value;
+        r[s->result] = apply(s->kind, r[s->left], r[s->right], radians, userAngle);
     }
 }
 
