@@ -10,9 +10,11 @@ double factorial(double a)
     return a > -1.0 ? std::exp(std::lgamma(a + 1.0)) : std::tgamma(a + 1.0);
 }
 
-double applyFunction(int code, double a, double toRadians, double toUserAngle)
+// "^" and the functions; the steps apply + - * / themselves.
+double apply(int kind, double a, double b, double toRadians, double toUserAngle)
 {
-    switch (code) {
+    switch (kind) {
+    case CalcEngine::opPower: return std::pow(a, b);
     case CalcEngine::fnLog: return std::log10(a);
     case CalcEngine::fnLn: return std::log(a);
     case CalcEngine::fnExp: return std::exp(a);
@@ -30,18 +32,6 @@ double applyFunction(int code, double a, double toRadians, double toUserAngle)
     }
 }
 
-// The operators as branches, which the processor predicts from the steps
-// before; the target of a jump table it mispredicts whenever the operator changes.
-double apply(int kind, double a, double b, double toRadians, double toUserAngle)
-{
-    if (kind == CalcEngine::opMultiply) return a * b;
-    if (kind == CalcEngine::opAdd) return a + b;
-    if (kind == CalcEngine::opSubtract) return a - b;
-    if (kind == CalcEngine::opDivide) return a / b;
-    if (kind == CalcEngine::opPower) return std::pow(a, b);
-    return applyFunction(kind, a, toRadians, toUserAngle);
-}
-
 }  // namespace
 
 void CalcEngine::runSteps(std::uint32_t begin, std::uint32_t end)
@@ -51,7 +41,19 @@ void CalcEngine::runSteps(std::uint32_t begin, std::uint32_t end)
     const double userAngle = toUserAngle;
     const EvaluationPlan::Step* const last = plan.steps.data() + end;
     for (const EvaluationPlan::Step* s = plan.steps.data() + begin; s != last; ++s) {
-        r[s->result] = apply(s->kind, r[s->left], r[s->right], radians, userAngle);
+        const int kind = s->kind;
+        const double a = r[s->left];
+        const double b = r[s->right];
+        // + - * / by two tests each: the processor predicts tests from the steps
+        // before, but mispredicts a jump table whenever the operator changes.
+        double value;
+        if (kind < 0 && kind >= opDivide) {
+            if (kind >= opSubtract) value = kind == opAdd ? a + b : a - b;
+            else value = kind == opMultiply ? a * b : a / b;
+        } else {
+            value = apply(kind, a, b, radians, userAngle);
+        }
+        r[s->result] = value;
     }
 }
 
