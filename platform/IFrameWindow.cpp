@@ -16,11 +16,13 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 
 IFrameWindow::IFrameWindow(const IString& title, const IResourceId& id, const Style&)
 {
     createFrame(title, id.id(), nullptr);
+    setDefaultFirstSize();
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, widget(), [this](QSessionManager& manager) {
         if (!manager.allowsInteraction())
@@ -67,6 +69,18 @@ void IFrameWindow::createFrame(const IString& title, unsigned long id, IWindow* 
     auto* frame = new QMainWindow(owner ? owner->widget()->window() : nullptr, Qt::Window);
     frame->setWindowTitle(toQString(title));
     initialize(frame, id, nullptr, owner);
+}
+
+// As a desktop shell places a new main window: a good part of the screen,
+// enough for the whole menu bar.
+void IFrameWindow::setDefaultFirstSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize available = screen->availableSize();
+    const QSize wanted = (available * 0.6).expandedTo(QSize(640, 480)).boundedTo(available);
+    widget()->resize(wanted);
 }
 
 void IFrameWindow::loadDialog(const DialogTemplate& dialog, IWindow* owner)

@@ -63,6 +63,7 @@ protected:
 
 private:
     void createFrame(const IString& title, unsigned long id, IWindow* owner);
+    void setDefaultFirstSize();
     void loadDialog(const DialogTemplate& dialog, IWindow* owner);
     void closeNow();
     void placeOverOwner();
