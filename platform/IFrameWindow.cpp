@@ -214,10 +214,14 @@ IBase::Boolean IFrameWindow::defaultProcessing(IEvent& event)
 bool IFrameWindow::filterQtEvent(QEvent& event)
 {
     if (event.type() == QEvent::Close && !closingNow_) {
-        event.ignore();
+        answeringCloseEvent_ = true;
+        closeEventAccepted_ = false;
         IEvent closeRequest(this, IEvent::systemCommand, SC_CLOSE);
         dispatchEvent(*this, closeRequest);
-        return true;
+        answeringCloseEvent_ = false;
+        // A close that the default processing allowed goes on as Qt's own.
+        event.setAccepted(closeEventAccepted_);
+        return !closeEventAccepted_;
     }
     if (event.type() == QEvent::KeyPress && isDialog_) {
         const int key = static_cast<QKeyEvent&>(event).key();
@@ -240,9 +244,13 @@ bool IFrameWindow::filterQtEvent(QEvent& event)
 
 void IFrameWindow::closeNow()
 {
-    closingNow_ = true;
-    widget()->close();
-    closingNow_ = false;
+    if (answeringCloseEvent_) {
+        closeEventAccepted_ = true;
+    } else {
+        closingNow_ = true;
+        widget()->close();
+        closingNow_ = false;
+    }
     if (modalLoop_)
         modalLoop_->quit();
 }

@@ -76,7 +76,11 @@ IWindow& IWindow::setAutoDeleteObject(Boolean autoDelete)
     QObject::disconnect(widget_, &QObject::destroyed, bridge_.get(), nullptr);
     widget_->setAttribute(Qt::WA_DeleteOnClose, autoDelete);
     if (autoDelete)
-        QObject::connect(widget_, &QObject::destroyed, bridge_.get(), [this] { delete this; });
+        QObject::connect(widget_, &QObject::destroyed, bridge_.get(), [this] {
+            // Qt tells before its guards know: the widget must not be deleted again.
+            widget_ = nullptr;
+            delete this;
+        });
     return *this;
 }
 
