@@ -13,6 +13,8 @@ class ICommandEvent;
 class IEntryField;
 class IFrameWindow;
 
+inline constexpr unsigned long dialogCancelled = 2;
+
 struct FieldText {
     IEntryField* field;
     IString* text;
