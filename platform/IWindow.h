@@ -32,10 +32,8 @@ public:
     IWindow& hide();
     Boolean isVisible() const;
     virtual IWindow& setFocus();
-    Boolean hasFocus() const;
     IWindow& enable(Boolean enabled = true);
     IWindow& disable();
-    Boolean isEnabled() const;
 
     // Queues the event; the message loop delivers it later. Safe from any thread.
     void postEvent(IEvent::Type type, std::uint32_t parameter1 = 0, std::uint32_t parameter2 = 0) const;
