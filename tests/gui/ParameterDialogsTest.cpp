@@ -4,14 +4,12 @@
 #include "commands/ZeroFindDialog.h"
 #include "platform/WindowId.h"
 #include "resources/ResourceIds.h"
-#include "tests/commands/UserKeys.h"
-#include "tests/platform/ModalAnswer.h"
+#include "DialogAnswers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -87,17 +85,17 @@ TEST_P(DialogOpening, ShowsTheCallersTextsWhollySelectedFromTheFirstFieldOn)
             EXPECT_EQ(QApplication::focusWidget(), &edit) << field.id;
             EXPECT_EQ(edit.text().toStdString(), field.text) << field.id;
             EXPECT_EQ(edit.selectedText(), edit.text()) << field.id;
-            typeKeys("\t");
+            typeKeys(modal, "\t");
         }
         for (const FieldShown& label : c.labels)
             EXPECT_EQ(control<QLabel>(modal, label.id).text().toStdString(), label.text);
         if (c.kind == Kind::ode) {
             EXPECT_EQ(control<QCheckBox>(modal, CHK_MINIMIZE).isChecked(), c.checked);
         }
-        clickButton(modal, "Cancel");
+        answerWithButton("Cancel")(modal);
     });
     dialog->showModally();
-    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.seen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,23 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{EF_ODE_X_START, "0.0"}}, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::function<void(QWidget&)> typing(std::string keys)
-{
-    return [keys](QWidget&) { typeKeys(keys); };
-}
-
-std::function<void(QWidget&)> typingThenCancel(std::string keys)
+ModalAnswer::Answer typingThenTitleBarClose(std::string keys)
 {
     return [keys](QWidget& modal) {
-        typeKeys(keys);
-        clickButton(modal, "Cancel");
-    };
-}
-
-std::function<void(QWidget&)> typingThenTitleBarClose(std::string keys)
-{
-    return [keys](QWidget& modal) {
-        typeKeys(keys);
+        typeKeys(modal, keys);
         modal.close();
     };
 }
@@ -145,7 +130,7 @@ struct AnswerCase {
     const char* name;
     Kind kind;
     CallerValues before;
-    std::function<void(QWidget&)> answer;
+    ModalAnswer::Answer answer;
     unsigned long result;
     CallerValues after;
 };
@@ -160,7 +145,7 @@ TEST_P(DialogAnswer, EndsWithItsResultAndWritesBackOnlyOnOk)
     ModalAnswer answer(c.answer);
     EXPECT_EQ(dialog->showModally(), c.result);
     EXPECT_EQ(dialog->result(), c.result);
-    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.seen());
     ASSERT_EQ(values.texts.size(), c.after.texts.size());
     for (std::size_t i = 0; i < values.texts.size(); ++i)
         EXPECT_EQ(std::string(values.texts[i].c_str()), c.after.texts[i].c_str()) << "string " << i;
@@ -174,29 +159,29 @@ const CallerValues odeDefaults{{"0.0", "0.0", "1.0e-5", "1.0e-5"}, 0};
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogAnswer,
     testing::Values(
-        AnswerCase{"typedFieldsThenEnter", Kind::zeroFind, zeroFindDefaults, typing("1\t2\n"), 1,
+        AnswerCase{"typedFieldsThenEnter", Kind::zeroFind, zeroFindDefaults, answerByTyping("1\t2\n"), 1,
                    {{"1", "2", "1.0e-5"}}},
-        AnswerCase{"enterHandsBackTheDefaults", Kind::integration, zeroFindDefaults, typing("\n"), 1,
+        AnswerCase{"enterHandsBackTheDefaults", Kind::integration, zeroFindDefaults, answerByTyping("\n"), 1,
                    zeroFindDefaults},
         AnswerCase{"emptiedFieldAndBlanksComeBackAsTyped", Kind::integration, zeroFindDefaults,
-                   typing("\b\t 2.5kg \n"), 1, {{"", " 2.5kg ", "1.0e-5"}}},
-        AnswerCase{"cancelWritesNothing", Kind::zeroFind, zeroFindDefaults, typingThenCancel("5\t6"), 2,
+                   answerByTyping("\b\t 2.5kg \n"), 1, {{"", " 2.5kg ", "1.0e-5"}}},
+        AnswerCase{"cancelWritesNothing", Kind::zeroFind, zeroFindDefaults, answerByTypingThenButton("5\t6", "Cancel"), 2,
                    zeroFindDefaults},
-        AnswerCase{"escapeIsCancel", Kind::integration, zeroFindDefaults, typing("5\x1b"), 2,
+        AnswerCase{"escapeIsCancel", Kind::integration, zeroFindDefaults, answerByTyping("5\x1b"), 2,
                    zeroFindDefaults},
         AnswerCase{"titleBarCloseIsCancel", Kind::zeroFind, zeroFindDefaults,
                    typingThenTitleBarClose("5"), 2, zeroFindDefaults},
-        AnswerCase{"okWritesTheValueAlone", Kind::yInit, yInitDefaults, typing("3\n"), 1,
+        AnswerCase{"okWritesTheValueAlone", Kind::yInit, yInitDefaults, answerByTyping("3\n"), 1,
                    {{"Initialization 1 of 1", "y1=", "3"}}},
-        AnswerCase{"cancelKeepsTheValue", Kind::yInit, yInitDefaults, typing("3\x1b"), 2, yInitDefaults},
+        AnswerCase{"cancelKeepsTheValue", Kind::yInit, yInitDefaults, answerByTyping("3\x1b"), 2, yInitDefaults},
         // Tab order x-Start, x-End, tolerance, h, check box; strings in constructor order.
-        AnswerCase{"eachTextBackInItsOwnString", Kind::ode, odeDefaults, typing("1\t2\t3\t4\t \n"), 1,
+        AnswerCase{"eachTextBackInItsOwnString", Kind::ode, odeDefaults, answerByTyping("1\t2\t3\t4\t \n"), 1,
                    {{"1", "2", "4", "3"}, 1}},
-        AnswerCase{"untickedBoxWritesZero", Kind::ode, {odeDefaults.texts, 7}, typing("\t\t\t\t \n"), 1,
+        AnswerCase{"untickedBoxWritesZero", Kind::ode, {odeDefaults.texts, 7}, answerByTyping("\t\t\t\t \n"), 1,
                    {odeDefaults.texts, 0}},
-        AnswerCase{"tickedBoxWritesExactlyOne", Kind::ode, {odeDefaults.texts, 7}, typing("\n"), 1,
+        AnswerCase{"tickedBoxWritesExactlyOne", Kind::ode, {odeDefaults.texts, 7}, answerByTyping("\n"), 1,
                    {odeDefaults.texts, 1}},
-        AnswerCase{"cancelLeavesTheFlagAlone", Kind::ode, odeDefaults, typing("\t\t\t\t \x1b"), 2,
+        AnswerCase{"cancelLeavesTheFlagAlone", Kind::ode, odeDefaults, answerByTyping("\t\t\t\t \x1b"), 2,
                    odeDefaults}),
     [](const auto& info) { return std::string(info.param.name); });
 
