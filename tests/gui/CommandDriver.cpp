@@ -2,7 +2,6 @@
 #include "MainWindowDriver.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -68,7 +67,7 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(10);
     }
     return true;
 }

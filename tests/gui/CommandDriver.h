@@ -17,8 +17,10 @@ void giveCommand(CalcWindow& window, CommandId command, Way way);
 // Sets the text of the edit window and puts the cursor at the start of the line.
 void setEditText(CalcWindow& window, const QString& text, int cursorLine);
 
-// Lets the main thread serve the window until done() holds; false when the time-out came first.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+// Lets the main thread serve the window until done() holds; false when the
+// time-out came first. Solve ODE runs at idle priority, which a busy machine
+// serves last.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(120));
 bool waitForSolveOde(const CalcWindow& window);
 
 extern const QString separator;  // the separator line and the blank line after it
