@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -112,6 +113,18 @@ TEST(MainThreadCall, PostReturnsBeforeTheCallRuns)
     EXPECT_TRUE(posted);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(serveUntil([&] { return ran.load(); }));
+}
+
+// Without the exception the watchdog ends the loop, and nothing is thrown.
+TEST(Thread, ExceptionThatLeavesTheFunctionIsRethrownByTheMainLoop)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { IThread::current().stopProcessingMsgs(); });
+    watchdog.start(std::chrono::seconds(10));
+    IThread thread;
+    thread.start([] { throw std::runtime_error("lost"); });
+    EXPECT_THROW(IThread::current().processMsgs(), std::runtime_error);
 }
 
 }  // namespace
