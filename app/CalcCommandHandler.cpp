@@ -26,6 +26,18 @@ IBase::Boolean CalcCommandHandler::command(ICommandEvent& event)
     case CMD_CALCULATE:
         mainWindow->calculateCommand();
         return true;
+    case CMD_FIND_ZERO:
+        mainWindow->findZeroCommand();
+        return true;
+    case CMD_INTEGRATION:
+        mainWindow->integrationCommand();
+        return true;
+    case CMD_SOLVE_ODE:
+        mainWindow->startSolveOde();
+        return true;
+    case CMD_STATISTIC:
+        mainWindow->statisticCommand();
+        return true;
     case CMD_TOOLBAR_ABOVE:
     case CMD_TOOLBAR_BELOW:
     case CMD_TOOLBAR_LEFT:
@@ -64,5 +76,6 @@ IBase::Boolean CalcCommandHandler::systemCommand(ICommandEvent& event)
     dialog->showModally();
     if (dialog->result() == cancelResult)
         return true;
+    mainWindow->stopSolveOde();
     return false;
 }

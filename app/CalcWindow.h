@@ -4,6 +4,8 @@
 // information line and the keys.
 
 #include "app/CalcCommandHandler.h"
+#include "commands/SolveOdeRuns.h"
+#include "commands/command_input.h"
 #include "engine/CalcEngine.h"
 #include "platform/IAccelerator.h"
 #include "platform/IFlyOverHelpHandler.h"
@@ -16,6 +18,10 @@
 #include "platform/IToolBar.h"
 #include "platform/IToolBarButton.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
+
 class CalcWindow : public CalcEngine, public IFrameWindow {
 public:
     // The id is the frame's window id and the id of its menu bar.
@@ -27,17 +33,36 @@ public:
     CalcWindow& focusEditWindow();
 
     virtual Boolean calculateCommand();
+    virtual Boolean statisticCommand();
+    virtual Boolean integrationCommand();
+    virtual Boolean findZeroCommand();
     virtual Boolean setToolBarLocation(IToolBar::Location location);
 
     void uncheckToolBarLocations();
+    // The body of a Solve ODE thread.
+    void solveOdeCommand();
+    // Starts Solve ODE on a thread of its own and returns at once.
+    void startSolveOde();
+    // Asks the running Solve ODE commands to stop and write nothing.
+    void stopSolveOde();
+    Boolean isSolvingOde() const;
     void reportMissingExpression();
     // Selects the error place in the line after the message box is closed.
     void reportExpressionError(unsigned long lineNumber, int resultCode);
+    // The same for an engine of its own, whose read position is given.
+    void reportExpressionError(unsigned long lineNumber, int resultCode, std::uint32_t errorReadPos);
 
 private:
     void prepareFirstStart();
     void addToolBarButtons();
     void setUpFlyOverHelp();
+    // The cursor line and its input text for a command of one expression in
+    // this mode; nothing after the "Missing expression" report.
+    std::optional<InputLine> readCursorLine(VariableMode mode, std::span<const char* const> cutMarks);
+    // The same, compiled; nothing also after the error report, with the engine left empty.
+    std::optional<InputLine> compileCursorLine(VariableMode mode, std::span<const char* const> cutMarks);
+    // Runs the parameter dialog; false after Cancel, with the engine left empty.
+    bool parametersAccepted(IFrameWindow& dialog);
 
     IMenuBar menuBar;
     IToolBar toolBar;
@@ -57,4 +82,6 @@ private:
     CalcCommandHandler commandHandler;
     IInfoArea infoArea;
     IAccelerator accelerator;
+    // Last, so that the window waits for the runs before anything else goes.
+    SolveOdeRuns solveOdeRuns;
 };

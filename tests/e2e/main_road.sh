@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs Tolvanix in an X server of its own as a user does: types an
-# expression, calculates it with Ctrl+Right, reads the line back and closes
-# the program through its confirmation.
+# expression, calculates it with Ctrl+Right, reads the line back, runs the
+# numerical commands by their keys, answers their dialogs by typing, reads
+# the result lines back and closes the program through its confirmation.
 # Usage: main_road.sh PATH_TO_TOLVANIX
 set -euo pipefail
 
@@ -106,6 +107,107 @@ program_has_ended() {
   ! kill -0 "$program_pid"
 }
 
+separator='|_______________________________________________________'
+
+# Replaces the whole text of the edit window by the typed lines.
+replace_text() {
+  focus_window "$main_window"
+  xdotool key ctrl+a
+  xdotool type --delay 30 -- "$1"
+  local line
+  for line in "${@:2}"; do
+    xdotool key Return
+    xdotool type --delay 30 -- "$line"
+  done
+}
+
+whole_text_is() {
+  xdotool key ctrl+a
+  [ "$(xclip -o -selection primary)" = "$1" ]
+}
+
+# Waits for the whole text, selecting it anew each time it looks.
+expect_whole_text() {
+  focus_window "$main_window"
+  wait_until "the result lines" whole_text_is "$1"
+}
+
+window_is_gone() {
+  ! xwininfo -id "$1" | grep -q IsViewable
+}
+
+# Answers the dialog with this title: the words Tab and Return press those
+# keys, every other word is typed.
+answer_dialog() {
+  local dialog
+  dialog=$(window_titled "$(printf '%s' "$1" | sed 's/[][().*^$+?{}|\\]/\\&/g')") \
+    || fail "the dialog \"$1\" did not show"
+  [ -n "$dialog" ] || fail "the dialog \"$1\" did not show"
+  focus_window "$dialog"
+  local word
+  for word in "${@:2}"; do
+    case $word in
+    Tab | Return) xdotool key "$word" ;;
+    *) xdotool type --delay 30 -- "$word" ;;
+    esac
+  done
+  wait_until "the dialog \"$1\" to close" window_is_gone "$dialog"
+}
+
+integrate() {
+  replace_text "x^2"
+  xdotool key ctrl+i
+  answer_dialog "Integration (Simpsons method)" 0 Tab 1 Return
+  expect_whole_text "x^2
+| Integration of function above with the input values: x1=0, x2=1, fractional accuracy=1e-05 give
+| Integral=0.333333333333333, accuracy=0
+$separator
+ "
+}
+
+find_zero() {
+  replace_text "x^2-2"
+  xdotool key ctrl+z
+  answer_dialog "Zero Find (Secant method)" 1 Tab 2 Return
+  expect_whole_text "x^2-2 = 0
+| A solution of the function above with the input values:  x1=1, x2=2, desired accuracy=1e-05 is
+| x=1.41421356205732, y=-8.93145557512298e-10
+$separator
+ "
+}
+
+statistic() {
+  replace_text "1,2,3,4,5"
+  xdotool key ctrl+Left
+  expect_whole_text "1,2,3,4,5
+| Meanvalue=3
+| Standard deviation = 1.58113883008419
+| Minvalue=1, maxvalue=5
+| Number of values = 5
+| Medianvalue = 3
+$separator
+ "
+}
+
+solve_ode() {
+  replace_text "{" "y2" "-y1" "}"
+  xdotool key ctrl+o
+  answer_dialog "Initialization of Y-values" 1 Return
+  answer_dialog "Initialization of Y-values" Return
+  answer_dialog "ODE solving (Runge Kutta)" Tab 1 Return
+  expect_whole_text "{
+y2
+-y1
+}
+| Integration started at x=0, ended at x=1
+| Initial value for y1= 1, Final value for y1= 0.540301828309477
+| Initial value for y2= 0, Final value for y2= -0.841471597138259
+| Number of loops in Runge-Kutta routine was 20
+| Desired accuracy was 1e-05
+$separator
+ "
+}
+
 step "start an X server"
 start_x_server
 step "start Tolvanix in an empty directory"
@@ -113,5 +215,13 @@ start_program
 step "calculate 2+3 with Ctrl+Right"
 calculate "2+3"
 expect_line_above "2+3 = 5"
+step "integrate x^2 from 0 to 1 with Ctrl+i"
+integrate
+step "find the zero of x^2-2 between 1 and 2 with Ctrl+z"
+find_zero
+step "the statistics of 1,2,3,4,5 with Ctrl+Left"
+statistic
+step "solve y1' = y2, y2' = -y1 from 0 to 1 with Ctrl+o"
+solve_ode
 step "close with F3 and OK"
 close_with_ok

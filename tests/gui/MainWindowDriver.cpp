@@ -1,5 +1,6 @@
 #include "MainWindowDriver.h"
 #include "app/ProgramEntry.h"
+#include "platform/IThread.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -107,4 +109,19 @@ void moveCursorToLine(int line)
     pressKey(Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < line; ++i)
         pressKey(Qt::Key_Down);
+}
+
+bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout)
+{
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        IThread::current().stopProcessingMsgs();
+    });
+    watchdog.start(timeout);
+    QTimer::singleShot(0, steps);
+    IThread::current().processMsgs();
+    return !timedOut;
 }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -44,3 +46,7 @@ void typeLines(const QStringList& lines);
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Ctrl+Home, then Down to the line.
 void moveCursorToLine(int line);
+
+// Runs the main thread's message loop with the steps as its first event.
+// True when the loop ended by itself; false when the time-out ended it.
+bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout = std::chrono::seconds(10));
