@@ -19,10 +19,16 @@ void SolveOdeRuns::start(std::function<void()> command)
     IThread thread;
     thread.setPriority(IThread::idleTime);
     ++running;
-    thread.start([this, command = std::move(command)] {
-        const EndOfRun end{running};
-        command();
-    });
+    try {
+        thread.start([this, command = std::move(command)] {
+            const EndOfRun end{running};
+            command();
+        });
+    } catch (...) {
+        // A thread that never started must not keep the close waiting for it.
+        --running;
+        throw;
+    }
 }
 
 void SolveOdeRuns::stopAndWait()
