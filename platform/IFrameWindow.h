@@ -70,6 +70,8 @@ private:
     IWindow* client_ = nullptr;
     bool isDialog_ = false;
     bool closingNow_ = false;
+    bool answeringCloseEvent_ = false;
+    bool closeEventAccepted_ = false;
     bool placed_ = false;
     unsigned long result_ = 0;
     QEventLoop* modalLoop_ = nullptr;

@@ -8,6 +8,8 @@
 #include "platform/IResourceId.h"
 #include "platform/ISubmenu.h"
 
+#include <map>
+
 struct MenuTemplate;
 class IFrameWindow;
 class QMenu;
@@ -23,5 +25,5 @@ private:
     void showing(QMenu& menu);
 
     IFrameWindow* frame_;
-    ISubmenu::Changes changesForShowing_;
+    std::map<const QMenu*, ISubmenu::Changes> changesForShowing_;
 };

@@ -57,7 +57,9 @@ public:
     IMultiLineEdit& removeAll();
 
     // Anchor at the lower bound, cursor after the upper bound; bounds below 0
-    // count as 0, bounds past the end as the end. The selection is scrolled into view.
+    // count as 0, bounds past the end as the end; an upper bound below the lower
+    // one selects nothing and leaves the cursor at the lower bound. The
+    // selection is scrolled into view.
     IMultiLineEdit& selectRange(const IRange& range);
     Boolean hasSelectedText() const;
 

@@ -47,7 +47,7 @@ public:
     QWidget* widget() const { return widget_; }
 
 protected:
-    IWindow() = default;
+    IWindow();
     // Takes the widget over; owned decides whether this object deletes it.
     void initialize(QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner, bool owned = true);
 
@@ -56,6 +56,8 @@ protected:
     virtual Boolean defaultProcessing(IEvent& event);
     // Qt events of the widget before the widget sees them; true consumes.
     virtual bool filterQtEvent(QEvent& event);
+    // Handlers, then default processing, of another window.
+    static Boolean dispatchTo(IWindow& window, IEvent& event) { return window.dispatch(event); }
 
 private:
     friend class IHandler;
