@@ -1,0 +1,129 @@
+#include "engine/CalcEngine.h"
+
+#include <algorithm>
+
+int CalcEngine::compile(const char* text)
+{
+    expressionText = text;
+    readPos = 0;
+    if (tablesNeedAllocation) {
+        allocateTables();
+        tablesNeedAllocation = 0;
+    }
+    int priority = 0;
+    const int counted = compilePass(false, priority);
+    if (counted != resultOk) {
+        releaseExpressionTables();
+        releaseTables();
+        return counted;
+    }
+    allocateExpression();
+    compilePass(true, priority);
+    ++currentExpression;
+    if (currentExpression == expressionCount) {
+        prepareEvaluation();
+        tablesNeedAllocation = 1;
+    }
+    return resultOk;
+}
+
+// The counting pass tests every element and the syntax and leaves the counts
+// that size the tables; the filling pass reads the same elements into them.
+int CalcEngine::compilePass(bool filling, int& priority)
+{
+    pendingSigns.clear();
+    for (;;) {
+        int kind = opEnd;
+        double value = 0.0;
+        int yIndex = 0;
+        const int element = nextElement(kind, priority, value, yIndex);
+        if (element < 0) return element;
+        if (filling) {
+            storeElement(element, kind, priority, value, yIndex);
+        } else {
+            countElement(element, kind);
+        }
+        if (kind == opEnd) break;
+    }
+    if (filling) return resultOk;
+    if (checkSyntax() != 1) return errorSyntax;
+    readPos = 0;
+    return resultOk;
+}
+
+void CalcEngine::countElement(int element, int kind)
+{
+    const std::uint32_t k = currentExpression;
+    if (element != elementFunction) ++operandCount[k];
+    if (element == elementX) ++xCount[k];
+    if (element == elementY) ++yCount[k];
+    if (kind != opEnd) ++opCount[k];
+}
+
+void CalcEngine::storeElement(int element, int kind, int priority, double value, int yIndex)
+{
+    const std::uint32_t k = currentExpression;
+    const auto slot = static_cast<std::int32_t>(operandCount[k]);
+    if (kind != opEnd) {
+        const std::uint32_t c = opCount[k]++;
+        opKind[k][c] = kind;
+        opPrio[k][c] = priority;
+        opLeft[k][c] = slot;
+        opRight[k][c] = kind > 0 ? slot : slot + 1;
+    }
+    switch (element) {
+    case elementFunction:
+        return;
+    case elementX:
+        xRef[k][xCount[k]++] = slot;
+        break;
+    case elementY:
+        yRef[k][yCount[k]++] = YReference{slot, yIndex};
+        break;
+    default:
+        operandValue[k][slot] = value;
+    }
+    ++operandCount[k];
+}
+
+void CalcEngine::prepareEvaluation()
+{
+    sortOperators();
+    linkOperands();
+}
+
+std::uint32_t CalcEngine::findHighestPriority(std::uint32_t k, std::uint32_t start) const
+{
+    std::uint32_t highest = start;
+    for (std::uint32_t i = start + 1; i < opCount[k]; ++i) {
+        if (opPrio[k][i] > opPrio[k][highest]) highest = i;
+    }
+    return highest;
+}
+
+// A stable selection sort: operators of equal priority keep their order in the text.
+void CalcEngine::sortOperators()
+{
+    for (std::uint32_t k = 0; k < expressionCount; ++k) {
+        for (std::uint32_t j = 0; j + 1 < opCount[k]; ++j) {
+            const std::uint32_t m = findHighestPriority(k, j);
+            if (m == j) continue;
+            for (auto* table : {&opKind[k], &opLeft[k], &opRight[k], &opPrio[k]}) {
+                std::rotate(table->begin() + j, table->begin() + m, table->begin() + m + 1);
+            }
+        }
+    }
+}
+
+// An applied operator leaves its result in its left slot; a later operator that
+// read the applied one's right slot as its left operand reads that result instead.
+void CalcEngine::linkOperands()
+{
+    for (std::uint32_t k = 0; k < expressionCount; ++k) {
+        for (std::uint32_t j = 0; j + 1 < opCount[k]; ++j) {
+            for (std::uint32_t m = j + 1; m < opCount[k]; ++m) {
+                if (opLeft[k][m] == opRight[k][j]) opLeft[k][m] = opLeft[k][j];
+            }
+        }
+    }
+}
