@@ -4,12 +4,14 @@
 // information line and the keys.
 
 #include "app/CalcCommandHandler.h"
+#include "app/EditMenuHandler.h"
 #include "engine/CalcEngine.h"
 #include "platform/IAccelerator.h"
 #include "platform/IFlyOverHelpHandler.h"
 #include "platform/IFlyText.h"
 #include "platform/IFont.h"
 #include "platform/IFrameWindow.h"
+#include "platform/IHelpWindow.h"
 #include "platform/IInfoArea.h"
 #include "platform/IMenuBar.h"
 #include "platform/IMultiLineEdit.h"
@@ -26,8 +28,23 @@ public:
     IWindow& setFocus() override;
     CalcWindow& focusEditWindow();
 
+    virtual Boolean copyText();
+    virtual Boolean cutText();
+    virtual Boolean pasteText();
+    virtual Boolean clearAll();
+    virtual Boolean undoEdit();
+    virtual Boolean pasteLastValue();
     virtual Boolean calculateCommand();
+    virtual Boolean saveLastSession();
+    virtual Boolean loadLastSession();
+    virtual Boolean saveSettings();
+    virtual Boolean chooseFont();
+    virtual Boolean openColorSetup();
+    virtual Boolean loadSettings();
+    virtual Boolean showGeneralHelp();
+    virtual Boolean insertFunctionText(unsigned long commandId);
     virtual Boolean setToolBarLocation(IToolBar::Location location);
+    virtual Boolean createHelp();
 
     void uncheckToolBarLocations();
     void reportMissingExpression();
@@ -52,9 +69,11 @@ private:
     IToolBarButton findZeroButton;
     IToolBarButton statisticsButton;
     IFont font;
+    IHelpWindow* helpWindow;
     double lastResult;
     IMultiLineEdit editControl;
     CalcCommandHandler commandHandler;
     IInfoArea infoArea;
+    EditMenuHandler* editMenuHandler;
     IAccelerator accelerator;
 };

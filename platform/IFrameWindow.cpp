@@ -173,11 +173,15 @@ IRectangle IFrameWindow::rect() const
 
 IFrameWindow& IFrameWindow::moveSizeTo(const IRectangle& rectangle)
 {
+    widget()->move(rectangle.left(), rectangle.top());
+    return sizeTo(rectangle.width(), rectangle.height());
+}
+
+IFrameWindow& IFrameWindow::sizeTo(int width, int height)
+{
     QWidget* frame = widget();
     const QSize decoration = frame->frameGeometry().size() - frame->geometry().size();
-    frame->move(rectangle.left(), rectangle.top());
-    frame->resize(std::max(1, rectangle.width() - decoration.width()),
-                  std::max(1, rectangle.height() - decoration.height()));
+    frame->resize(std::max(1, width - decoration.width()), std::max(1, height - decoration.height()));
     return *this;
 }
 

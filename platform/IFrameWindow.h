@@ -52,6 +52,8 @@ public:
     // The whole frame, decorations included, in desktop pixels.
     IRectangle rect() const;
     IFrameWindow& moveSizeTo(const IRectangle& rectangle);
+    // The whole frame's size; the position stays the platform's.
+    IFrameWindow& sizeTo(int width, int height);
 
     QMainWindow* mainWindow() const;
 

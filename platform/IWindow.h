@@ -37,6 +37,12 @@ public:
     IWindow& disable();
     Boolean isEnabled() const;
 
+    // Layouts make the window at least this large.
+    IWindow& setMinimumSize(int width, int height);
+    // Tab stops are reached with the Tab key; a group mark starts a group of controls.
+    IWindow& enableTabStop(Boolean tabStop = true);
+    IWindow& enableGroup(Boolean group = true);
+
     // Queues the event; the message loop delivers it later. Safe from any thread.
     void postEvent(IEvent::Type type, std::uint32_t parameter1 = 0, std::uint32_t parameter2 = 0) const;
 

@@ -1,13 +1,17 @@
 #pragma once
-// The byte layouts of the settings profile's values. Integers are
-// little-endian; the frame rectangle is kept in desktop coordinates with the
-// origin at the lower left, while IRectangle has it at the upper left.
+// The settings profile: its file in the current directory, its application
+// name and the byte layouts of its values. Integers are little-endian; the
+// frame rectangle is kept in desktop coordinates with the origin at the lower
+// left, while IRectangle has it at the upper left.
 
 #include "platform/IColor.h"
 #include "platform/IRectangle.h"
 #include "platform/IString.h"
 
 #include <cstdint>
+
+inline constexpr const char* profileName = "TOLVANIX.INI";
+inline constexpr const char* profileApplicationName = "Tolvanix";
 
 inline constexpr unsigned long colorRecordLength = 16;
 inline constexpr unsigned long frameRectRecordLength = 16;

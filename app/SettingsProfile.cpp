@@ -1,4 +1,4 @@
-#include "app/SettingsRecords.h"
+#include "app/SettingsProfile.h"
 
 #include "platform/LittleEndian.h"
 
