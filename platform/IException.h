@@ -1,21 +1,15 @@
 #pragma once
-// The layer's exception family. Every exception carries at least one message
-// text; text 0 is the first.
+// The layer's exception family. An exception carries its message as text 0.
 
 #include "platform/IString.h"
 
-#include <string>
-#include <vector>
-
 class IException {
 public:
-    explicit IException(const IString& text);
+    explicit IException(const IString& text) : text_(text) {}
     virtual ~IException() = default;
 
-    const char* text(unsigned long index = 0) const;  // "" when there is no such text
-    unsigned long textCount() const;
-    IException& appendText(const IString& text);
+    const char* text(unsigned long index = 0) const { return index == 0 ? text_.c_str() : ""; }
 
 private:
-    std::vector<std::string> texts_;
+    IString text_;
 };

@@ -17,8 +17,8 @@ class QWidget;
 
 class IFlyOverHelpHandler : public IHandler {
 public:
-    // The two delays are kept but not used: texts show at once. The windows
-    // may still be under construction; they are used only from handleEventsFor on.
+    // Texts show at once; the two delays are not used. The two windows may
+    // still be under construction: they are first used by setDefaultText.
     IFlyOverHelpHandler(IFlyText* flyText, IInfoArea* longText, unsigned long initialDelay,
                         unsigned long delay);
     ~IFlyOverHelpHandler() override;

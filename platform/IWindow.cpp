@@ -50,8 +50,6 @@ IWindow& IWindow::setFocus()
     return *this;
 }
 
-IBase::Boolean IWindow::hasFocus() const { return widget_ && widget_->hasFocus(); }
-
 IWindow& IWindow::enable(Boolean enabled)
 {
     if (widget_)
@@ -60,8 +58,6 @@ IWindow& IWindow::enable(Boolean enabled)
 }
 
 IWindow& IWindow::disable() { return enable(false); }
-
-IBase::Boolean IWindow::isEnabled() const { return widget_ && widget_->isEnabled(); }
 
 IWindow& IWindow::setMinimumSize(int width, int height)
 {

@@ -32,10 +32,8 @@ public:
     IWindow& hide();
     Boolean isVisible() const;
     virtual IWindow& setFocus();
-    Boolean hasFocus() const;
     IWindow& enable(Boolean enabled = true);
     IWindow& disable();
-    Boolean isEnabled() const;
 
     // Layouts make the window at least this large.
     IWindow& setMinimumSize(int width, int height);

@@ -3,11 +3,14 @@
 #include "platform/ICommandHandler.h"
 #include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
+#include "platform/IException.h"
 #include "platform/IGroupBox.h"
+#include "platform/IMessageBox.h"
 #include "platform/IPushButton.h"
 #include "platform/IResourceException.h"
 #include "platform/IStaticText.h"
 #include "platform/ResourceTypes.h"
+#include "platform/WindowId.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -76,7 +80,7 @@ template <typename Widget>
 Widget& control(IFrameWindow& dialog, unsigned long id)
 {
     for (Widget* widget : dialog.widget()->findChildren<Widget*>()) {
-        if (widget->property("tolvanixWindowId").toULongLong() == id)
+        if (windowId(*widget) == id)
             return *widget;
     }
     throw std::runtime_error("no such control in the fixture");
@@ -148,7 +152,7 @@ TEST_F(DialogFixture, TabVisitsTheTabStopsInTemplateOrder)
     std::vector<unsigned long> visited;
     for (int press = 0; press < 5; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget()->property("tolvanixWindowId").toULongLong());
+        visited.push_back(windowId(*QApplication::focusWidget()));
     }
 
     EXPECT_EQ(visited, (std::vector<unsigned long>{EF_X2, CHK_MINIMIZE, 1, 2, EF_X1}));
@@ -308,5 +312,48 @@ TEST_F(DialogFixture, ModelessDialogMarkedForAutoDeleteGoesWhenDismissed)
 
     EXPECT_TRUE(deleted);
 }
+
+struct Box {
+    const char* name;
+    bool ownedByFrame;
+    bool withTitle;
+    const char* title;
+};
+
+void PrintTo(const Box& row, std::ostream* out) { *out << row.name; }
+
+class MessageBox : public DialogFixture, public testing::WithParamInterface<Box> {};
+
+TEST_P(MessageBox, ShowsTitleOneLineAndASingleOkUntilTheUserClosesIt)
+{
+    const Box& box = GetParam();
+    QString title, text;
+    QWidget* parent = nullptr;
+    int buttons = 0;
+    ModalAnswer answer([&](QWidget& modal) {
+        auto& shown = static_cast<QMessageBox&>(modal);
+        title = shown.windowTitle();
+        text = shown.text();
+        parent = shown.parentWidget();
+        buttons = int(shown.buttons().size());
+        shown.button(QMessageBox::Ok)->click();
+    });
+
+    IMessageBox message(box.ownedByFrame ? &owner : IWindow::desktopWindow());
+    if (box.withTitle)
+        message.setTitle("Nothing to do");
+    message.show(IException("Missing expression"));
+
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(title.toStdString(), box.title);
+    EXPECT_EQ(text, "Missing expression");
+    EXPECT_EQ(parent, box.ownedByFrame ? owner.widget() : nullptr);
+    EXPECT_EQ(buttons, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MessageBox,
+    testing::Values(Box{"desktopOwnedWithTitle", false, true, "Nothing to do"},
+                    Box{"frameOwnedUnderTheFramesTitle", true, false, "Owner"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
