@@ -50,7 +50,12 @@ CalcWindow::CalcWindow(const char* title, unsigned long id)
     editControl.setCursorLinePosition(0);
 }
 
-CalcWindow::~CalcWindow() = default;
+CalcWindow::~CalcWindow()
+{
+    // Destroying a button under the mouse moves the mouse onto its neighbour,
+    // and the information line that would show its text is already gone by then.
+    flyOverHelp.stopHandlingEventsFor(&toolBar);
+}
 
 void CalcWindow::prepareFirstStart()
 {
