@@ -25,7 +25,28 @@ std::unique_ptr<CalcWindow> startMainWindow()
 {
     auto window = std::make_unique<CalcWindow>(programTitle, WND_MAIN);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window->mainWindow()));
+    closeAboutBoxes();
+    window->mainWindow()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window->mainWindow()));
     return window;
+}
+
+QList<QWidget*> shownAboutBoxes()
+{
+    QCoreApplication::sendPostedEvents();
+    QList<QWidget*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == "About Tolvanix")
+            boxes << widget;
+    }
+    return boxes;
+}
+
+void closeAboutBoxes()
+{
+    for (QWidget* box : shownAboutBoxes())
+        box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QPlainTextEdit& editWindow(const CalcWindow& window)

@@ -28,8 +28,12 @@ private:
 
 // The main window as the desktop shows it, or nullptr.
 QWidget* shownMainWindow();
-// Creates the main window as the program does and waits until it is active.
+// Creates the main window as the program does and waits until it is active;
+// the About box of a first start is closed, as a user does first.
 std::unique_ptr<CalcWindow> startMainWindow();
+// The About boxes on the desktop, once the posted commands have run.
+QList<QWidget*> shownAboutBoxes();
+void closeAboutBoxes();
 
 QPlainTextEdit& editWindow(const CalcWindow& window);
 QToolBar& toolBar(const CalcWindow& window);
