@@ -10,8 +10,9 @@ namespace {
 
 QStringList searchDirectories()
 {
-    return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
-            QStringLiteral(TOLVANIX_DATA_DIR)};
+    const QDir programDirectory(QCoreApplication::applicationDirPath());
+    return {QDir::currentPath(), programDirectory.path(),
+            QDir::cleanPath(programDirectory.filePath(QStringLiteral(TOLVANIX_DATA_DIR_FROM_PROGRAM)))};
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSessionManager>
+#include <utility>
 
 IFrameWindow::IFrameWindow(const IString& title, const IResourceId& id, const Style&)
 {
@@ -182,6 +183,7 @@ IFrameWindow& IFrameWindow::sizeTo(int width, int height)
     QWidget* frame = widget();
     const QSize decoration = frame->frameGeometry().size() - frame->geometry().size();
     frame->resize(std::max(1, width - decoration.width()), std::max(1, height - decoration.height()));
+    sizeBeforeShowing_ = frame->isVisible() ? QSize() : QSize(width, height);
     return *this;
 }
 
@@ -217,6 +219,10 @@ IBase::Boolean IFrameWindow::defaultProcessing(IEvent& event)
 
 bool IFrameWindow::filterQtEvent(QEvent& event)
 {
+    if (event.type() == QEvent::Show && sizeBeforeShowing_.isValid()) {
+        const QSize size = std::exchange(sizeBeforeShowing_, QSize());
+        sizeTo(size.width(), size.height());
+    }
     if (event.type() == QEvent::Close && !closingNow_) {
         answeringCloseEvent_ = true;
         closeEventAccepted_ = false;

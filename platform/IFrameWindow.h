@@ -7,6 +7,8 @@
 #include "platform/IString.h"
 #include "platform/IWindow.h"
 
+#include <QSize>
+
 struct DialogTemplate;
 class QEventLoop;
 class QMainWindow;
@@ -75,6 +77,8 @@ private:
     bool answeringCloseEvent_ = false;
     bool closeEventAccepted_ = false;
     bool placed_ = false;
+    // A frame size asked for before the first showing, when the decorations are not known yet.
+    QSize sizeBeforeShowing_;
     unsigned long result_ = 0;
     QEventLoop* modalLoop_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "MainWindowDriver.h"
 #include "app/ProgramEntry.h"
+#include "platform/IThread.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -90,6 +92,21 @@ QWidget* shownMainWindow()
             return widget;
     }
     return nullptr;
+}
+
+bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout)
+{
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        IThread::current().stopProcessingMsgs();
+    });
+    watchdog.start(timeout);
+    QTimer::singleShot(0, steps);
+    IThread::current().processMsgs();
+    return !timedOut;
 }
 
 namespace {

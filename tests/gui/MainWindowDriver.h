@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -42,6 +44,10 @@ QList<QToolButton*> toolBarButtons(const CalcWindow& window);
 // The item as the menu shows it, without mnemonic and key hint.
 QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& item);
 QString shownText(const QAction& item);
+
+// Runs the main thread's message loop with the steps as its first event.
+// True when the loop ended by itself; false when the time-out ended it.
+bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Types the lines into the widget that has the focus, pressing Enter between them.
 void typeLines(const QStringList& lines);
