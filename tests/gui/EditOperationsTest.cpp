@@ -33,19 +33,10 @@ public:
     }
     void putCursor(int offset) { select(offset, offset); }
 
-    QMenu& submenu(const QString& name) const
-    {
-        for (QAction* item : window->mainWindow()->menuBar()->actions()) {
-            if (item->menu() && shownText(*item) == name)
-                return *item->menu();
-        }
-        throw std::runtime_error("missing submenu");
-    }
-
     // Whether each item is enabled while the submenu shows.
     std::map<QString, bool> enabledWhileShown(const QString& name)
     {
-        QMenu& menu = submenu(name);
+        QMenu& menu = submenu(*window, name);
         menu.popup(window->mainWindow()->geometry().topLeft());
         std::map<QString, bool> enabled;
         for (QAction* item : menu.actions()) {

@@ -59,15 +59,6 @@ public:
             help->hide();
     }
 
-    QMenu& submenu(const QString& name) const
-    {
-        for (QAction* item : window->mainWindow()->menuBar()->actions()) {
-            if (item->menu() && shownText(*item) == name)
-                return *item->menu();
-        }
-        throw std::runtime_error("missing submenu");
-    }
-
     // Opens the submenu, highlights the item (none for an empty name) and
     // presses F1. Every Edit item is enabled, so that it can be highlighted.
     void pressF1InMenu(const QString& menu, const QString& item)
@@ -75,7 +66,7 @@ public:
         editWindow(*window).insertPlainText("2+3");
         editWindow(*window).selectAll();
         QApplication::clipboard()->setText("4");
-        QMenu& shown = submenu(menu);
+        QMenu& shown = submenu(*window, menu);
         shown.popup(window->mainWindow()->geometry().topLeft());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
         shown.setActiveAction(item.isEmpty() ? nullptr : &menuItem(*window, menu, item));

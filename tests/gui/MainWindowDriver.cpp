@@ -71,15 +71,21 @@ QList<QToolButton*> toolBarButtons(const CalcWindow& window)
 
 QString shownText(const QAction& item) { return item.text().remove('&').section('\t', 0, 0).trimmed(); }
 
-QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& item)
+QMenu& submenu(const CalcWindow& window, const QString& menu)
 {
     for (QAction* menuAction : window.mainWindow()->menuBar()->actions()) {
-        if (menuAction->menu() && shownText(*menuAction) == menu) {
-            for (QAction* action : menuAction->menu()->actions()) {
-                if (shownText(*action) == item)
-                    return *action;
-            }
-        }
+        if (menuAction->menu() && shownText(*menuAction) == menu)
+            return *menuAction->menu();
+    }
+    ADD_FAILURE() << "no menu " << menu.toStdString();
+    throw std::runtime_error("missing menu");
+}
+
+QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& item)
+{
+    for (QAction* action : submenu(window, menu).actions()) {
+        if (shownText(*action) == item)
+            return *action;
     }
     ADD_FAILURE() << "no menu item " << menu.toStdString() << " / " << item.toStdString();
     throw std::runtime_error("missing menu item");

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
@@ -41,6 +42,7 @@ QPlainTextEdit& editWindow(const CalcWindow& window);
 QToolBar& toolBar(const CalcWindow& window);
 // The tool-bar buttons from first to last.
 QList<QToolButton*> toolBarButtons(const CalcWindow& window);
+QMenu& submenu(const CalcWindow& window, const QString& menu);
 // The item as the menu shows it, without mnemonic and key hint.
 QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& item);
 QString shownText(const QAction& item);

@@ -43,12 +43,33 @@ Bytes stored(const char* key)
     return Bytes(value.c_str(), value.length());
 }
 
-void writeProfile(const std::map<std::string, Bytes>& values)
+using Profile = std::map<std::string, Bytes>;
+
+void writeProfile(const Profile& values)
 {
     IProfile profile(profileName);
     profile.setDefaultApplicationName(profileApplicationName);
     for (const auto& [key, value] : values)
         profile.addOrReplaceElementWithKey(key.c_str(), IString(value.data(), value.size()));
+}
+
+// A profile as a run that used these settings saves it: dark blue on yellow,
+// degrees, minimise on, DejaVu Serif 15 italic bold, the tool bar left.
+Profile storedSettings()
+{
+    const int height = desktopHeight();
+    return {
+        {"BackgroundColor", colorBytes(0x00, 0x00, 0xAA)},
+        {"ForegroundColor", colorBytes(0xFF, 0xFF, 0x00)},
+        {"Uses360DegSystem", int32(1)},
+        {"UsesMultithreading", int32(1)},
+        {"FrameRect", int32(40) + int32(height - 560) + int32(740) + int32(height - 60)},
+        {"FontName", "DejaVu Serif"},
+        {"FontSize", int32(15)},
+        {"FontIsItalic", int32(1)},
+        {"FontIsBold", int32(1)},
+        {"ToolBarLocation", "\x02"},
+    };
 }
 
 // Closes the program with F3 and OK, as a user ends a run.
@@ -151,22 +172,8 @@ TEST(Settings, AngleUnitAndToolBarPlaceSurviveARestartWithTheirCheckMarks)
 
 TEST(Settings, LoadAppliesWhatIsStored)
 {
-    const int height = desktopHeight();
-    const Bytes frame = int32(40) + int32(height - 560) + int32(740) + int32(height - 60);
-    const std::map<std::string, Bytes> profile = {
-        {"BackgroundColor", colorBytes(0x00, 0x00, 0xAA)},
-        {"ForegroundColor", colorBytes(0xFF, 0xFF, 0x00)},
-        {"Uses360DegSystem", int32(1)},
-        {"UsesMultithreading", int32(1)},
-        {"FrameRect", frame},
-        {"FontName", "DejaVu Serif"},
-        {"FontSize", int32(15)},
-        {"FontIsItalic", int32(1)},
-        {"FontIsBold", int32(1)},
-        {"ToolBarLocation", "\x02"},
-    };
     const WorkingDirectory directory;
-    writeProfile(profile);
+    writeProfile(storedSettings());
     CalcWindow window(programTitle, WND_MAIN);
     const QPlainTextEdit& edit = editWindow(window);
 
@@ -201,18 +208,6 @@ TEST(Settings, BoldFontIsStoredAsThirtyTwo)
 
 TEST(Settings, LoadStopsAtTheFirstValueThatIsMissingOrShort)
 {
-    const std::map<std::string, Bytes> complete = {
-        {"BackgroundColor", colorBytes(0x00, 0x00, 0xAA)},
-        {"ForegroundColor", colorBytes(0xFF, 0xFF, 0x00)},
-        {"Uses360DegSystem", int32(0)},
-        {"UsesMultithreading", int32(0)},
-        {"FrameRect", int32(40) + int32(400) + int32(440) + int32(700)},
-        {"FontName", "DejaVu Serif"},
-        {"FontSize", int32(15)},
-        {"FontIsItalic", int32(0)},
-        {"FontIsBold", int32(0)},
-        {"ToolBarLocation", "\x03"},
-    };
     struct Case {
         const char* name;
         std::string key;
@@ -227,7 +222,8 @@ TEST(Settings, LoadStopsAtTheFirstValueThatIsMissingOrShort)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::map<std::string, Bytes> values = complete;
+        Profile values = storedSettings();
+        values["Uses360DegSystem"] = int32(0);
         if (c.remove)
             values.erase(c.key);
         else
@@ -244,7 +240,7 @@ TEST(Settings, LoadStopsAtTheFirstValueThatIsMissingOrShort)
         EXPECT_EQ(edit.palette().color(QPalette::Base) == QColor(0x00, 0x00, 0xAA), c.colorsApplied);
         EXPECT_EQ(edit.font().family() == "DejaVu Serif", c.fontApplied);
         EXPECT_EQ(toolBarArea(window), Qt::TopToolBarArea);
-        EXPECT_FALSE(menuItem(window, "Configuration", "Set Toolbar Right").isChecked());
+        EXPECT_FALSE(menuItem(window, "Configuration", "Set Toolbar Left").isChecked());
         EXPECT_EQ(menuItem(window, "Configuration", "Use radians").isChecked(), c.colorsApplied);
         EXPECT_TRUE(shownAboutBoxes().isEmpty());
     }
@@ -253,16 +249,9 @@ TEST(Settings, LoadStopsAtTheFirstValueThatIsMissingOrShort)
 TEST(Settings, ToolBarLocationAboveThreeLeavesTheToolBarAbove)
 {
     const WorkingDirectory directory;
-    writeProfile({{"BackgroundColor", colorBytes(0, 0, 0)},
-                  {"ForegroundColor", colorBytes(0xFF, 0xFF, 0xFF)},
-                  {"Uses360DegSystem", int32(1)},
-                  {"UsesMultithreading", int32(0)},
-                  {"FrameRect", int32(0) + int32(300) + int32(400) + int32(700)},
-                  {"FontName", "DejaVu Sans"},
-                  {"FontSize", int32(10)},
-                  {"FontIsItalic", int32(0)},
-                  {"FontIsBold", int32(0)},
-                  {"ToolBarLocation", "\x07"}});
+    Profile values = storedSettings();
+    values["ToolBarLocation"] = "\x07";
+    writeProfile(values);
     CalcWindow window(programTitle, WND_MAIN);
     EXPECT_EQ(toolBarArea(window), Qt::TopToolBarArea);
     EXPECT_EQ(checkedConfigurationItems(window), std::vector<QString>{"Use degrees"});

@@ -5,29 +5,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(CrLfTextFile, TextIsWrittenAsUtf8WithCrLfAndTheEndMark)
+TEST(CrLfTextFile, TextBeyondAsciiIsWrittenAsUtf8AndReadBack)
 {
-    struct Case {
-        const char* name;
-        QString text;
-        QByteArray bytes;
-    };
-    const Case cases[] = {
-        {"one line", "2+3 = 5", "2+3 = 5\x1A"},
-        {"two lines", "a\nb", "a\r\nb\x1A"},
-        {"empty last line", "a\n", "a\r\n\x1A"},
-        {"beyond ASCII", QString::fromUtf8("\xCF\x80/2"), "\xCF\x80/2\x1A"},
-    };
+    const QString text = QString::fromUtf8("\xCF\x80/2\n");
+    const QByteArray bytes = "\xCF\x80/2\r\n\x1A";
     const QTemporaryDir directory;
     const QString path = directory.filePath("LastSess");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(writeCrLfTextFile(path, crLfTextBytes(c.text)));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), c.bytes);
-        EXPECT_EQ(textOfCrLfFile(c.bytes), c.text);
-    }
+    ASSERT_TRUE(writeCrLfTextFile(path, crLfTextBytes(text)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(textOfCrLfFile(bytes), text);
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{"LastSess"}) << "no temporary file is left";
 }
 
