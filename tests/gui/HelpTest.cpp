@@ -32,11 +32,8 @@ QByteArray programHelpLibrary()
 // The help window on the desktop, or nullptr.
 QWidget* shownHelpWindow()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == helpTitle)
-            return widget;
-    }
-    return nullptr;
+    const QList<QWidget*> windows = shownWindowsTitled(helpTitle);
+    return windows.isEmpty() ? nullptr : windows.first();
 }
 
 QTextBrowser* helpPage()

@@ -33,15 +33,20 @@ std::unique_ptr<CalcWindow> startMainWindow()
     return window;
 }
 
+QList<QWidget*> shownWindowsTitled(const QString& title)
+{
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title)
+            windows << widget;
+    }
+    return windows;
+}
+
 QList<QWidget*> shownAboutBoxes()
 {
     QCoreApplication::sendPostedEvents();
-    QList<QWidget*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == "About Tolvanix")
-            boxes << widget;
-    }
-    return boxes;
+    return shownWindowsTitled("About Tolvanix");
 }
 
 void closeAboutBoxes()
@@ -93,11 +98,8 @@ QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& 
 
 QWidget* shownMainWindow()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == programTitle)
-            return widget;
-    }
-    return nullptr;
+    const QList<QWidget*> windows = shownWindowsTitled(programTitle);
+    return windows.isEmpty() ? nullptr : windows.first();
 }
 
 bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout)

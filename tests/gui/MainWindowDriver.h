@@ -34,6 +34,8 @@ QWidget* shownMainWindow();
 // Creates the main window as the program does and waits until it is active;
 // the About box of a first start is closed, as a user does first.
 std::unique_ptr<CalcWindow> startMainWindow();
+// The windows on the desktop with this title, in no particular order.
+QList<QWidget*> shownWindowsTitled(const QString& title);
 // The About boxes on the desktop, once the posted commands have run.
 QList<QWidget*> shownAboutBoxes();
 void closeAboutBoxes();
