@@ -123,6 +123,17 @@ IWindow& IFrameWindow::show(Boolean visible)
 IWindow& IFrameWindow::setFocus()
 {
     widget()->activateWindow();
+    // A dialog passes the focus on to its first tab stop, as the keyboard reaches it.
+    if (isDialog_) {
+        QWidget* frame = widget();
+        for (QWidget* control = frame->nextInFocusChain(); control && control != frame;
+             control = control->nextInFocusChain()) {
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(frame)) {
+                control->setFocus(Qt::TabFocusReason);
+                return *this;
+            }
+        }
+    }
     return IWindow::setFocus();
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs Tolvanix in an X server of its own as a user does: types an
 # expression, calculates it with Ctrl+Right, reads the line back and closes
-# the program through its confirmation.
+# the program through its confirmation; then starts it again to find the
+# settings and the last session kept.
 # Usage: main_road.sh PATH_TO_TOLVANIX
 set -euo pipefail
 
@@ -106,12 +107,68 @@ program_has_ended() {
   ! kill -0 "$program_pid"
 }
 
+# The first start shows the About box over the main window; its button closes it.
+close_about_box() {
+  local about
+  about=$(window_titled "About Tolvanix") || fail "the About box did not show"
+  [ -n "$about" ] || fail "the About box did not show"
+  focus_window "$about"
+  xdotool key space
+  wait_until "the About box to close" about_box_is_gone
+  focus_window "$main_window"
+}
+
+about_box_is_gone() {
+  [ -z "$(xdotool search --onlyvisible --name '^About Tolvanix$')" ]
+}
+
+expect_no_about_box() {
+  sleep 2
+  about_box_is_gone || fail "an About box opened although the settings were kept"
+}
+
+# Configuration menu (Alt+n), then the item's mnemonic.
+configuration_item() {
+  xdotool key alt+n
+  sleep 0.3
+  xdotool key "$1"
+}
+
+# QSettings keeps the bytes of a value as @ByteArray(...) in TOLVANIX.INI.
+expect_stored() {
+  grep -qxF "$1=@ByteArray($2)" "$work/TOLVANIX.INI" || fail "TOLVANIX.INI does not hold $1 as $2"
+}
+
 step "start an X server"
 start_x_server
 step "start Tolvanix in an empty directory"
 start_program
+step "close the About box of the first start"
+close_about_box
 step "calculate 2+3 with Ctrl+Right"
 calculate "2+3"
 expect_line_above "2+3 = 5"
 step "close with F3 and OK"
 close_with_ok
+step "the close kept the settings and the text"
+[ -s "$work/TOLVANIX.INI" ] || fail "no TOLVANIX.INI was written"
+[ "$(od -An -tx1 "$work/LastSess" | tr -d ' \n')" = "322b33203d20350d0a1a" ] || fail "LastSess does not hold 2+3 = 5"
+step "use radians and put the tool bar right, close with OK"
+start_program
+expect_no_about_box
+configuration_item i
+configuration_item r
+close_with_ok
+expect_stored Uses360DegSystem '\0\0\0\0'
+expect_stored ToolBarLocation '\x3'
+step "start again: no About box; F4 loads the text of the first run"
+start_program
+expect_no_about_box
+xdotool key F4
+expect_line_above "2+3 = 5"
+step "radians are restored"
+calculate "sin(pidiv2)"
+expect_line_above "sin(pidiv2) = 1"
+step "close with OK: the tool bar stood right during the run"
+close_with_ok
+expect_stored ToolBarLocation '\x3'
