@@ -88,14 +88,19 @@ calculate() {
   xdotool key ctrl+Right
 }
 
+# Focuses the window with this title and presses its focused button.
+press_focused_button_of() {
+  local window
+  window=$(window_titled "$1") || fail "$2 did not show"
+  [ -n "$window" ] || fail "$2 did not show"
+  focus_window "$window"
+  xdotool key space
+}
+
 close_with_ok() {
   xdotool key F3
-  local dialog
-  dialog=$(window_titled "Closing program") || fail "the close confirmation did not show"
-  [ -n "$dialog" ] || fail "the close confirmation did not show"
-  focus_window "$dialog"
   # The focus starts on OK, the first button.
-  xdotool key space
+  press_focused_button_of "Closing program" "the close confirmation"
   wait_until "the program to end" program_has_ended
   local status=0
   wait "$program_pid" || status=$?
@@ -109,11 +114,7 @@ program_has_ended() {
 
 # The first start shows the About box over the main window; its button closes it.
 close_about_box() {
-  local about
-  about=$(window_titled "About Tolvanix") || fail "the About box did not show"
-  [ -n "$about" ] || fail "the About box did not show"
-  focus_window "$about"
-  xdotool key space
+  press_focused_button_of "About Tolvanix" "the About box"
   wait_until "the About box to close" about_box_is_gone
   focus_window "$main_window"
 }
