@@ -1,4 +1,5 @@
 #include "MainWindowDriver.h"
+#include "resources/ResourceIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,15 @@ Command key(int key, Qt::KeyboardModifiers modifiers)
     return [key, modifiers](CalcWindow&) { pressKey(key, modifiers); };
 }
 
+// Nothing in the program sends these ids; the dispatch answers them all the same.
+Command posted(unsigned long id)
+{
+    return [id](CalcWindow& w) {
+        w.postEvent(IEvent::command, std::uint32_t(id));
+        QCoreApplication::sendPostedEvents();
+    };
+}
+
 Command button(int index)
 {
     return [index](CalcWindow& w) { QTest::mouseClick(toolBarButtons(w)[index], Qt::LeftButton); };
@@ -85,14 +95,17 @@ TEST_F(EditTest, CutCopyAndPasteFromMenuKeysAndButtons)
         {"Edit Cut", editItem("Cut"), true, "old", "*4", "2+3"},
         {"Shift+Delete", key(Qt::Key_Delete, Qt::ShiftModifier), true, "old", "*4", "2+3"},
         {"Cut button", button(0), true, "old", "*4", "2+3"},
+        {"Cut alias", posted(CMD_CUT_ALIAS), true, "old", "*4", "2+3"},
         {"Cut without selection", editItem("Cut"), false, "old", "2+3*4", "old"},
         {"Edit Copy", editItem("Copy"), true, "old", "2+3*4", "2+3"},
         {"Ctrl+Insert", key(Qt::Key_Insert, Qt::ControlModifier), true, "old", "2+3*4", "2+3"},
         {"Copy button", button(1), true, "old", "2+3*4", "2+3"},
+        {"Copy alias", posted(CMD_COPY_ALIAS), true, "old", "2+3*4", "2+3"},
         {"Copy without selection", key(Qt::Key_Insert, Qt::ControlModifier), false, "old", "2+3*4", "old"},
         {"Edit Paste", editItem("Paste"), false, "-1", "2+3*4-1", "-1"},
         {"Shift+Insert", key(Qt::Key_Insert, Qt::ShiftModifier), false, "-1", "2+3*4-1", "-1"},
         {"Paste button", button(2), false, "-1", "2+3*4-1", "-1"},
+        {"Paste alias", posted(CMD_PASTE_ALIAS), false, "-1", "2+3*4-1", "-1"},
         {"Paste over the selection", editItem("Paste"), true, "7", "7*4", "7"},
     };
     for (const Case& c : cases) {

@@ -189,6 +189,17 @@ TEST(Settings, LoadAppliesWhatIsStored)
     EXPECT_EQ(checkedConfigurationItems(window), (std::vector<QString>{"Set Toolbar Left", "Use degrees"}));
 }
 
+TEST(Settings, LoadSettingsCommandAppliesTheProfileWhileRunning)
+{
+    const WorkingDirectory directory;
+    const auto window = startMainWindow();
+    writeProfile(storedSettings());
+    window->postEvent(IEvent::command, CMD_LOAD_SETTINGS);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(editWindow(*window).palette().color(QPalette::Base), QColor(0x00, 0x00, 0xAA));
+    EXPECT_EQ(toolBarArea(*window), Qt::LeftToolBarArea);
+}
+
 TEST(Settings, BoldFontIsStoredAsThirtyTwo)
 {
     const WorkingDirectory directory;
