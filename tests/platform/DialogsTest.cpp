@@ -287,7 +287,7 @@ TEST_F(DialogFixture, MissingTemplateGivesAPlainFrameOrTheResourceException)
     EXPECT_NE(plain.widget()->minimumSize(), plain.widget()->maximumSize()) << "a plain frame can be sized";
     EXPECT_EQ(plain.owner(), &owner);
 
-    EXPECT_THROW(IFrameWindow(IResourceId(DLG_CLOSE), &owner, IFrameWindow::dialogResource), IResourceException);
+    EXPECT_THROW(IFrameWindow(IResourceId(WND_COLOR_SETUP), &owner, IFrameWindow::dialogResource), IResourceException);
 }
 
 class SelfDeleting : public IFrameWindow {
