@@ -4,6 +4,7 @@
 // information line and the keys.
 
 #include "app/CalcCommandHandler.h"
+#include "app/EditMenuHandler.h"
 #include "commands/SolveOdeRuns.h"
 #include "commands/command_input.h"
 #include "engine/CalcEngine.h"
@@ -12,6 +13,7 @@
 #include "platform/IFlyText.h"
 #include "platform/IFont.h"
 #include "platform/IFrameWindow.h"
+#include "platform/IHelpWindow.h"
 #include "platform/IInfoArea.h"
 #include "platform/IMenuBar.h"
 #include "platform/IMultiLineEdit.h"
@@ -32,11 +34,26 @@ public:
     IWindow& setFocus() override;
     CalcWindow& focusEditWindow();
 
+    virtual Boolean copyText();
+    virtual Boolean cutText();
+    virtual Boolean pasteText();
+    virtual Boolean clearAll();
+    virtual Boolean undoEdit();
+    virtual Boolean pasteLastValue();
     virtual Boolean calculateCommand();
     virtual Boolean statisticCommand();
     virtual Boolean integrationCommand();
     virtual Boolean findZeroCommand();
+    virtual Boolean saveLastSession();
+    virtual Boolean loadLastSession();
+    virtual Boolean saveSettings();
+    virtual Boolean chooseFont();
+    virtual Boolean openColorSetup();
+    virtual Boolean loadSettings();
+    virtual Boolean showGeneralHelp();
+    virtual Boolean insertFunctionText(unsigned long commandId);
     virtual Boolean setToolBarLocation(IToolBar::Location location);
+    virtual Boolean createHelp();
 
     void uncheckToolBarLocations();
     // The body of a Solve ODE thread.
@@ -77,10 +94,12 @@ private:
     IToolBarButton findZeroButton;
     IToolBarButton statisticsButton;
     IFont font;
+    IHelpWindow* helpWindow;
     double lastResult;
     IMultiLineEdit editControl;
     CalcCommandHandler commandHandler;
     IInfoArea infoArea;
+    EditMenuHandler* editMenuHandler;
     IAccelerator accelerator;
     // Last, so that the window waits for the runs before anything else goes.
     SolveOdeRuns solveOdeRuns;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <utility>
 
 IFrameWindow::IFrameWindow(const IString& title, const IResourceId& id, const Style&)
 {
@@ -136,6 +137,17 @@ IWindow& IFrameWindow::show(Boolean visible)
 IWindow& IFrameWindow::setFocus()
 {
     widget()->activateWindow();
+    // A dialog passes the focus on to its first tab stop, as the keyboard reaches it.
+    if (isDialog_) {
+        QWidget* frame = widget();
+        for (QWidget* control = frame->nextInFocusChain(); control && control != frame;
+             control = control->nextInFocusChain()) {
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(frame)) {
+                control->setFocus(Qt::TabFocusReason);
+                return *this;
+            }
+        }
+    }
     return IWindow::setFocus();
 }
 
@@ -187,11 +199,16 @@ IRectangle IFrameWindow::rect() const
 
 IFrameWindow& IFrameWindow::moveSizeTo(const IRectangle& rectangle)
 {
+    widget()->move(rectangle.left(), rectangle.top());
+    return sizeTo(rectangle.width(), rectangle.height());
+}
+
+IFrameWindow& IFrameWindow::sizeTo(int width, int height)
+{
     QWidget* frame = widget();
     const QSize decoration = frame->frameGeometry().size() - frame->geometry().size();
-    frame->move(rectangle.left(), rectangle.top());
-    frame->resize(std::max(1, rectangle.width() - decoration.width()),
-                  std::max(1, rectangle.height() - decoration.height()));
+    frame->resize(std::max(1, width - decoration.width()), std::max(1, height - decoration.height()));
+    sizeBeforeShowing_ = frame->isVisible() ? QSize() : QSize(width, height);
     return *this;
 }
 
@@ -227,6 +244,10 @@ IBase::Boolean IFrameWindow::defaultProcessing(IEvent& event)
 
 bool IFrameWindow::filterQtEvent(QEvent& event)
 {
+    if (event.type() == QEvent::Show && sizeBeforeShowing_.isValid()) {
+        const QSize size = std::exchange(sizeBeforeShowing_, QSize());
+        sizeTo(size.width(), size.height());
+    }
     if (event.type() == QEvent::Close && !closingNow_) {
         answeringCloseEvent_ = true;
         closeEventAccepted_ = false;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs Tolvanix in an X server of its own as a user does: types an
-# expression, calculates it with Ctrl+Right, reads the line back, runs the
-# numerical commands by their keys, answers their dialogs by typing, reads
-# the result lines back and closes the program through its confirmation.
+# expression, calculates it with Ctrl+Right, reads the line back and closes
+# the program through its confirmation; starts it again to find the settings
+# and the last session kept; runs the numerical commands by their keys,
+# answers their dialogs by typing and reads the result lines back.
 # Usage: main_road.sh PATH_TO_TOLVANIX
 set -euo pipefail
 
@@ -88,14 +89,19 @@ calculate() {
   xdotool key ctrl+Right
 }
 
+# Focuses the window with this title and presses its focused button.
+press_focused_button_of() {
+  local window
+  window=$(window_titled "$1") || fail "$2 did not show"
+  [ -n "$window" ] || fail "$2 did not show"
+  focus_window "$window"
+  xdotool key space
+}
+
 close_with_ok() {
   xdotool key F3
-  local dialog
-  dialog=$(window_titled "Closing program") || fail "the close confirmation did not show"
-  [ -n "$dialog" ] || fail "the close confirmation did not show"
-  focus_window "$dialog"
   # The focus starts on OK, the first button.
-  xdotool key space
+  press_focused_button_of "Closing program" "the close confirmation"
   wait_until "the program to end" program_has_ended
   local status=0
   wait "$program_pid" || status=$?
@@ -208,13 +214,64 @@ $separator
  "
 }
 
+# The first start shows the About box over the main window; its button closes it.
+close_about_box() {
+  press_focused_button_of "About Tolvanix" "the About box"
+  wait_until "the About box to close" about_box_is_gone
+  focus_window "$main_window"
+}
+
+about_box_is_gone() {
+  [ -z "$(xdotool search --onlyvisible --name '^About Tolvanix$')" ]
+}
+
+expect_no_about_box() {
+  sleep 2
+  about_box_is_gone || fail "an About box opened although the settings were kept"
+}
+
+# Configuration menu (Alt+n), then the item's mnemonic.
+configuration_item() {
+  xdotool key alt+n
+  sleep 0.3
+  xdotool key "$1"
+}
+
+# QSettings keeps the bytes of a value as @ByteArray(...) in TOLVANIX.INI.
+expect_stored() {
+  grep -qxF "$1=@ByteArray($2)" "$work/TOLVANIX.INI" || fail "TOLVANIX.INI does not hold $1 as $2"
+}
+
 step "start an X server"
 start_x_server
 step "start Tolvanix in an empty directory"
 start_program
+step "close the About box of the first start"
+close_about_box
 step "calculate 2+3 with Ctrl+Right"
 calculate "2+3"
 expect_line_above "2+3 = 5"
+step "close with F3 and OK"
+close_with_ok
+step "the close kept the settings and the text"
+[ -s "$work/TOLVANIX.INI" ] || fail "no TOLVANIX.INI was written"
+[ "$(od -An -tx1 "$work/LastSess" | tr -d ' \n')" = "322b33203d20350d0a1a" ] || fail "LastSess does not hold 2+3 = 5"
+step "use radians and put the tool bar right, close with OK"
+start_program
+expect_no_about_box
+configuration_item i
+configuration_item r
+close_with_ok
+expect_stored Uses360DegSystem '\0\0\0\0'
+expect_stored ToolBarLocation '\x3'
+step "start again: no About box; F4 loads the text of the first run"
+start_program
+expect_no_about_box
+xdotool key F4
+expect_line_above "2+3 = 5"
+step "radians are restored"
+calculate "sin(pidiv2)"
+expect_line_above "sin(pidiv2) = 1"
 step "integrate x^2 from 0 to 1 with Ctrl+i"
 integrate
 step "find the zero of x^2-2 between 1 and 2 with Ctrl+z"
@@ -223,5 +280,6 @@ step "the statistics of 1,2,3,4,5 with Ctrl+Left"
 statistic
 step "solve y1' = y2, y2' = -y1 from 0 to 1 with Ctrl+o"
 solve_ode
-step "close with F3 and OK"
+step "close with OK: the tool bar stood right during the run"
 close_with_ok
+expect_stored ToolBarLocation '\x3'
