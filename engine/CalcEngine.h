@@ -5,6 +5,8 @@
 // and the statistics of a data list. Operations return result codes, negative
 // for errors, and throw nothing. All state belongs to the engine object.
 
+#include "engine/evaluation_plan.h"
+
 #include <cstdint>
 #include <stop_token>
 #include <string>
@@ -150,8 +152,11 @@ private:
     void countElement(int element, int kind);
     void storeElement(int element, int kind, int priority, double value, int yIndex);
     void releaseExpressionTables();
-    void applyOperators(std::uint32_t k);
+    void buildEvaluationPlan();
+    void runSteps(std::uint32_t begin, std::uint32_t end);
 
     // Inner level of every signed unit still open, innermost last (see reader.cpp).
     std::vector<std::int32_t> pendingSigns;
+
+    EvaluationPlan plan;  // built by prepareEvaluation
 };

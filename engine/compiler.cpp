@@ -90,6 +90,7 @@ void CalcEngine::prepareEvaluation()
 {
     sortOperators();
     linkOperands();
+    buildEvaluationPlan();
 }
 
 std::uint32_t CalcEngine::findHighestPriority(std::uint32_t k, std::uint32_t start) const

@@ -1,52 +1,58 @@
 #include "engine/CalcEngine.h"
+#include "engine/release.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
+#include <utility>
 
 namespace {
 
-template <typename T>
-void release(std::vector<T>& table)
+using Place = std::pair<double, std::size_t>;  // a value and its place in the list
+
+// The start of the run of equal values that ends at position last of the order.
+std::size_t runStart(const std::vector<Place>& order, std::size_t last)
 {
-    std::vector<T>().swap(table);
+    while (last > 0 && order[last - 1].first == order[last].first) --last;
+    return last;
 }
 
-// The first place, in list order, of the value that `before` puts first among the
-// places not removed; there is one as long as any place is left.
-template <typename Before>
-std::size_t firstExtreme(const std::vector<double>& values, const std::vector<bool>& removed,
-                         Before before)
-{
-    std::size_t best = values.size();
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!removed[i] && (best == values.size() || before(values[i], values[best]))) best = i;
-    }
-    return best;
-}
-
-// The median by eliminating the largest and the smallest value pass by pass; for an
-// even count the two middle values in list order. Removed places are flagged, so
-// every value, the largest finite double and the infinities included, keeps its
-// place in the search.
+// The median by eliminating, pass by pass, the first place of the largest value
+// and the first place of the smallest; for an even count the two middle values
+// in list order. In the order of value, equal values by place, the places a
+// pass removes are the front of the highest run of equal values that is left
+// and the front of the lowest, so one walk from each end over that order makes
+// the passes. When one run is all that is left, both take its front.
 void eliminateToMedian(const std::vector<double>& values, double median[2])
 {
     const std::size_t n = values.size();
+    std::vector<Place> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = {values[i], i};
+    std::sort(order.begin(), order.end());
+
+    // Left: order[bottom, topStart) and order[top, topEnd), the second the highest run.
+    std::size_t bottom = 0;
+    std::size_t topEnd = n;
+    std::size_t topStart = runStart(order, n - 1);
+    std::size_t top = topStart;
     const std::size_t passes = n % 2 ? (n - 1) / 2 : n / 2 - 1;
-    std::vector<bool> removed(n, false);
     for (std::size_t pass = 0; pass < passes; ++pass) {
-        const std::size_t top = firstExtreme(values, removed, std::greater<>());
-        const std::size_t bottom = firstExtreme(values, removed, std::less<>());
-        removed[top] = true;
-        removed[bottom] = true;
+        if (bottom < topStart) ++bottom;
+        if (++top == topEnd) {
+            topEnd = topStart;
+            topStart = std::max(runStart(order, topEnd - 1), bottom);
+            top = topStart;
+        }
     }
-    const auto first = std::find(removed.begin(), removed.end(), false);
-    median[0] = values[first - removed.begin()];
-    if (n % 2 == 0) {
-        const auto last = std::find(removed.rbegin(), removed.rend(), false);
-        median[1] = values[removed.rend() - last - 1];
+
+    std::size_t first = order[top].second;
+    std::size_t last = order[topEnd - 1].second;
+    if (bottom < topStart) {
+        first = std::min(first, order[bottom].second);
+        last = std::max(last, order[topStart - 1].second);
     }
+    median[0] = values[first];
+    if (n % 2 == 0) median[1] = values[last];
 }
 
 }  // namespace

@@ -1,14 +1,5 @@
 #include "engine/CalcEngine.h"
-
-namespace {
-
-template <typename T>
-void release(std::vector<T>& table)
-{
-    std::vector<T>().swap(table);
-}
-
-}  // namespace
+#include "engine/release.h"
 
 CalcEngine::CalcEngine()
 {
@@ -81,6 +72,7 @@ void CalcEngine::releaseExpressionTables()
         release(work[k]);
         release(operandValue[k]);
     }
+    plan.clear();
 }
 
 void CalcEngine::releaseExpressions()
