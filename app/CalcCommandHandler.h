@@ -19,6 +19,7 @@ protected:
     Boolean systemCommand(ICommandEvent& event) override;
 
 private:
+    void openAboutBox();
     void placeToolBar(unsigned long itemId);
     void useAngleUnit(unsigned long itemId);
 

@@ -1,20 +1,8 @@
 #include "app/CalcWindow.h"
+#include "app/ReadableFile.h"
+#include "app/SettingsProfile.h"
 #include "platform/IColor.h"
 #include "resources/ResourceIds.h"
-
-#include <fstream>
-
-namespace {
-
-constexpr const char* profileName = "TOLVANIX.INI";
-
-bool profileIsReadable()
-{
-    std::ifstream profile(profileName);
-    return profile.good();
-}
-
-}  // namespace
 
 CalcWindow::CalcWindow(const char* title, unsigned long id)
     : IFrameWindow(title, id, IFrameWindow::defaultStyle()),
@@ -30,24 +18,31 @@ CalcWindow::CalcWindow(const char* title, unsigned long id)
       solveOdeButton(CMD_SOLVE_ODE, &toolBar, &toolBar),
       findZeroButton(CMD_FIND_ZERO, &toolBar, &toolBar),
       statisticsButton(CMD_STATISTIC, &toolBar, &toolBar),
+      helpWindow(nullptr),
       lastResult(0.0),
       editControl(FID_CLIENT, this, this, IRectangle(),
                   IMultiLineEdit::verticalScroll | IMultiLineEdit::horizontalScroll),
       commandHandler(this, &menuBar),
       infoArea(this, 0),
+      editMenuHandler(nullptr),
       accelerator(ACCEL_MAIN, this)
 {
     setIcon(ICON_MAIN);
     commandHandler.handleEventsFor(this);
 
-    if (!profileIsReadable())
+    if (isReadableFile(profileName))
+        loadSettings();
+    else
         prepareFirstStart();
 
     infoArea.setStringTableOffset(LONG_TEXT_OFFSET);
+    editMenuHandler = new EditMenuHandler(&editControl);
+    editMenuHandler->handleEventsFor(&editControl);
     toolBar.setFloatingTitle("Toolbar");
     addToolBarButtons();
     setUpFlyOverHelp();
     commandHandler.handleEventsFor(&toolBar);
+    createHelp();
 
     setFocus();
     setClient(&editControl);

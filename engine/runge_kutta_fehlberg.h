@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 namespace rkf {
@@ -70,9 +71,10 @@ inline double errorMeasure(std::size_t n, const double* k1, const double* k3, co
 
 // Integrates the n equations from x0 towards xEnd; y holds the values at the
 // last x reached. The result is the number of passes, accepted and rejected.
+// A stop request ends the integration before the next pass.
 template <typename RightHandSide>
 std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double x0, double xEnd,
-                                          double* y, double tol, double h)
+                                          double* y, double tol, double h, std::stop_token stop = {})
 {
     using namespace rkf;
     std::vector<double> work(7 * n);
@@ -95,7 +97,7 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
     double x = x0;
     bool finished = false;
     std::uint32_t loops = 0;
-    while (!finished && loops < passLimit) {
+    while (!finished && loops < passLimit && !stop.stop_requested()) {
         f(x, y, k1);
         for (std::size_t i = 0; i < n; ++i) stage[i] = y[i] + (h * 0.25) * k1[i];
         f(x + 0.25 * h, stage, k2);

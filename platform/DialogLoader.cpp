@@ -91,6 +91,29 @@ QRect withEntryMargin(const QRect& rect, const QWidget& field)
     return rect.adjusted(-margin, -margin, margin, margin);
 }
 
+// In a font other than the one the template was laid out for, a text can be
+// wider than its place; it grows around its alignment as far as the dialog allows.
+QRect withRoomForText(const QRect& rect, const QWidget& text, const ControlTemplate& control, int clientWidth)
+{
+    const int extra = text.sizeHint().width() - rect.width();
+    if (extra <= 0)
+        return rect;
+    QRect grown = rect;
+    switch (control.alignment) {
+    case TextAlignment::left:
+        grown.setRight(rect.right() + extra);
+        break;
+    case TextAlignment::right:
+        grown.setLeft(rect.left() - extra);
+        break;
+    case TextAlignment::centre:
+        grown.adjust(-(extra + 1) / 2, 0, extra / 2, 0);
+        break;
+    }
+    const QRect client(0, grown.top(), clientWidth, grown.height());
+    return grown.intersected(client);
+}
+
 void setFocusPolicyOf(QWidget& widget, bool tabStop)
 {
     if (tabStop)
@@ -112,7 +135,17 @@ void buildDialog(const DialogTemplate& dialog, QWidget& client)
         // Qt has no group marks; they stay on the widget as the template gave them.
         widget->setProperty("tolvanixGroup", (control.style & styleGroup) != 0);
         const QRect rect = units.place(control.x, control.y, control.width, control.height, dialog.height);
-        widget->setGeometry(control.kind == ControlKind::entryField ? withEntryMargin(rect, *widget) : rect);
+        switch (control.kind) {
+        case ControlKind::entryField:
+            widget->setGeometry(withEntryMargin(rect, *widget));
+            break;
+        case ControlKind::staticText:
+            widget->setGeometry(withRoomForText(rect, *widget, control, client.width()));
+            break;
+        default:
+            widget->setGeometry(rect);
+            break;
+        }
         const bool tabStop = (control.style & styleTabStop) != 0;
         setFocusPolicyOf(*widget, tabStop);
         if (tabStop) {

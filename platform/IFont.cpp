@@ -1,9 +1,25 @@
 #include "platform/IFont.h"
+#include "platform/IWindow.h"
 #include "platform/TextConversion.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 IFont::IFont() : font_(QApplication::font()) {}
+
+IFont::IFont(const IWindow* window)
+    : font_(window && window->widget() ? window->widget()->font() : QApplication::font())
+{
+}
+
+IFont::IFont(const QFont& font) : font_(font) {}
+
+int IFont::textWidth(const IString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(toQString(text));
+}
+
+int IFont::maxCharHeight() const { return QFontMetrics(font_).height(); }
 
 IString IFont::name() const { return toIString(font_.family()); }
 

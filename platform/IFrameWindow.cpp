@@ -16,11 +16,14 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
+#include <utility>
 
 IFrameWindow::IFrameWindow(const IString& title, const IResourceId& id, const Style&)
 {
     createFrame(title, id.id(), nullptr);
+    setDefaultFirstSize();
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, widget(), [this](QSessionManager& manager) {
         if (!manager.allowsInteraction())
@@ -67,6 +70,18 @@ void IFrameWindow::createFrame(const IString& title, unsigned long id, IWindow* 
     auto* frame = new QMainWindow(owner ? owner->widget()->window() : nullptr, Qt::Window);
     frame->setWindowTitle(toQString(title));
     initialize(frame, id, nullptr, owner);
+}
+
+// As a desktop shell places a new main window: a good part of the screen,
+// enough for the whole menu bar.
+void IFrameWindow::setDefaultFirstSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize available = screen->availableSize();
+    const QSize wanted = (available * 0.6).expandedTo(QSize(640, 480)).boundedTo(available);
+    widget()->resize(wanted);
 }
 
 void IFrameWindow::loadDialog(const DialogTemplate& dialog, IWindow* owner)
@@ -122,6 +137,17 @@ IWindow& IFrameWindow::show(Boolean visible)
 IWindow& IFrameWindow::setFocus()
 {
     widget()->activateWindow();
+    // A dialog passes the focus on to its first tab stop, as the keyboard reaches it.
+    if (isDialog_) {
+        QWidget* frame = widget();
+        for (QWidget* control = frame->nextInFocusChain(); control && control != frame;
+             control = control->nextInFocusChain()) {
+            if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(frame)) {
+                control->setFocus(Qt::TabFocusReason);
+                return *this;
+            }
+        }
+    }
     return IWindow::setFocus();
 }
 
@@ -173,11 +199,16 @@ IRectangle IFrameWindow::rect() const
 
 IFrameWindow& IFrameWindow::moveSizeTo(const IRectangle& rectangle)
 {
+    widget()->move(rectangle.left(), rectangle.top());
+    return sizeTo(rectangle.width(), rectangle.height());
+}
+
+IFrameWindow& IFrameWindow::sizeTo(int width, int height)
+{
     QWidget* frame = widget();
     const QSize decoration = frame->frameGeometry().size() - frame->geometry().size();
-    frame->move(rectangle.left(), rectangle.top());
-    frame->resize(std::max(1, rectangle.width() - decoration.width()),
-                  std::max(1, rectangle.height() - decoration.height()));
+    frame->resize(std::max(1, width - decoration.width()), std::max(1, height - decoration.height()));
+    sizeBeforeShowing_ = frame->isVisible() ? QSize() : QSize(width, height);
     return *this;
 }
 
@@ -213,6 +244,10 @@ IBase::Boolean IFrameWindow::defaultProcessing(IEvent& event)
 
 bool IFrameWindow::filterQtEvent(QEvent& event)
 {
+    if (event.type() == QEvent::Show && sizeBeforeShowing_.isValid()) {
+        const QSize size = std::exchange(sizeBeforeShowing_, QSize());
+        sizeTo(size.width(), size.height());
+    }
     if (event.type() == QEvent::Close && !closingNow_) {
         answeringCloseEvent_ = true;
         closeEventAccepted_ = false;

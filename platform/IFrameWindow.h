@@ -7,6 +7,8 @@
 #include "platform/IString.h"
 #include "platform/IWindow.h"
 
+#include <QSize>
+
 struct DialogTemplate;
 class QEventLoop;
 class QMainWindow;
@@ -52,6 +54,8 @@ public:
     // The whole frame, decorations included, in desktop pixels.
     IRectangle rect() const;
     IFrameWindow& moveSizeTo(const IRectangle& rectangle);
+    // The whole frame's size; the position stays the platform's.
+    IFrameWindow& sizeTo(int width, int height);
 
     QMainWindow* mainWindow() const;
 
@@ -63,6 +67,7 @@ protected:
 
 private:
     void createFrame(const IString& title, unsigned long id, IWindow* owner);
+    void setDefaultFirstSize();
     void loadDialog(const DialogTemplate& dialog, IWindow* owner);
     void closeNow();
     void placeOverOwner();
@@ -73,6 +78,8 @@ private:
     bool answeringCloseEvent_ = false;
     bool closeEventAccepted_ = false;
     bool placed_ = false;
+    // A frame size asked for before the first showing, when the decorations are not known yet.
+    QSize sizeBeforeShowing_;
     unsigned long result_ = 0;
     QEventLoop* modalLoop_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "platform/IMultiLineEdit.h"
+#include "platform/CrLfTextFile.h"
 #include "platform/IAccessError.h"
 #include "platform/IFont.h"
 #include "platform/TextConversion.h"
@@ -195,15 +196,10 @@ IMultiLineEdit& IMultiLineEdit::setFont(const IFont& font)
 
 unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) const
 {
-    QByteArray bytes = editor()->toPlainText().toLatin1();
-    if (bytes.isEmpty())
+    const QByteArray bytes = crLfTextBytes(editor()->toPlainText());
+    if (bytes.isEmpty() || !writeCrLfTextFile(QString::fromLocal8Bit(fileName), bytes))
         return 0;
-    bytes.replace('\n', "\r\n");
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
-    const bool written = file.write(bytes) == bytes.size() && file.putChar('\x1A') && file.flush();
-    return written ? static_cast<unsigned long>(bytes.size()) : 0;
+    return static_cast<unsigned long>(bytes.size());
 }
 
 IMultiLineEdit& IMultiLineEdit::importFromFile(const char* fileName, EOLFormat)
@@ -211,11 +207,9 @@ IMultiLineEdit& IMultiLineEdit::importFromFile(const char* fileName, EOLFormat)
     QFile file(QString::fromLocal8Bit(fileName));
     if (!file.open(QIODevice::ReadOnly))
         throw IAccessError(IString("Cannot open ") + fileName);
-    QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 2)
         throw IAccessError(IString("Nothing to read in ") + fileName);
-    bytes.chop(1);
-    bytes.replace("\r\n", "\n");
-    editor()->insertPlainText(QString::fromLatin1(bytes));
+    editor()->insertPlainText(textOfCrLfFile(bytes));
     return *this;
 }

@@ -59,6 +59,30 @@ IWindow& IWindow::enable(Boolean enabled)
 
 IWindow& IWindow::disable() { return enable(false); }
 
+IWindow& IWindow::setMinimumSize(int width, int height)
+{
+    if (widget_)
+        widget_->setMinimumSize(width, height);
+    return *this;
+}
+
+IWindow& IWindow::enableTabStop(Boolean tabStop)
+{
+    if (!widget_)
+        return *this;
+    QWidget* control = widget_->focusProxy() ? widget_->focusProxy() : widget_.data();
+    control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    return *this;
+}
+
+IWindow& IWindow::enableGroup(Boolean group)
+{
+    // Qt has no group marks; the mark stays on the widget as dialog templates keep it.
+    if (widget_)
+        widget_->setProperty("tolvanixGroup", group);
+    return *this;
+}
+
 void IWindow::postEvent(IEvent::Type type, std::uint32_t parameter1, std::uint32_t parameter2) const
 {
     if (widget_)

@@ -35,6 +35,12 @@ public:
     IWindow& enable(Boolean enabled = true);
     IWindow& disable();
 
+    // Layouts make the window at least this large.
+    IWindow& setMinimumSize(int width, int height);
+    // Tab stops are reached with the Tab key; a group mark starts a group of controls.
+    IWindow& enableTabStop(Boolean tabStop = true);
+    IWindow& enableGroup(Boolean group = true);
+
     // Queues the event; the message loop delivers it later. Safe from any thread.
     void postEvent(IEvent::Type type, std::uint32_t parameter1 = 0, std::uint32_t parameter2 = 0) const;
 

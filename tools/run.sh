@@ -5,7 +5,4 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/setup.sh"
 bash "$here/tools/build.sh"
-if [ -x "$here/build/tolvanix" ]; then
-  exec "$here/build/tolvanix"
-fi
-echo "The program window is not built yet: this builds the calculation engine and its tests only."
+exec "$here/build/tolvanix"

@@ -1,34 +1,14 @@
 #include "MainWindowDriver.h"
 #include "ModalAnswer.h"
-#include "platform/IThread.h"
 
 #include <QAction>
 #include <QMainWindow>
-#include <QTimer>
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString closeTexts = "Press Cancel to keep program running\nPress OK to let close";
-
-// Runs the main thread's message loop with the steps as its first event.
-// True when the loop ended by itself; false when the time-out ended it.
-bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout = std::chrono::seconds(10))
-{
-    bool timedOut = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
-        timedOut = true;
-        IThread::current().stopProcessingMsgs();
-    });
-    watchdog.start(timeout);
-    QTimer::singleShot(0, steps);
-    IThread::current().processMsgs();
-    return !timedOut;
-}
 
 struct CloseRequest {
     const char* name;

@@ -1,5 +1,6 @@
 #include "MainWindowDriver.h"
 #include "app/ProgramEntry.h"
+#include "platform/IThread.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
@@ -10,7 +11,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -25,7 +28,33 @@ std::unique_ptr<CalcWindow> startMainWindow()
 {
     auto window = std::make_unique<CalcWindow>(programTitle, WND_MAIN);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window->mainWindow()));
+    closeAboutBoxes();
+    window->mainWindow()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window->mainWindow()));
     return window;
+}
+
+QList<QWidget*> shownWindowsTitled(const QString& title)
+{
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title)
+            windows << widget;
+    }
+    return windows;
+}
+
+QList<QWidget*> shownAboutBoxes()
+{
+    QCoreApplication::sendPostedEvents();
+    return shownWindowsTitled("About Tolvanix");
+}
+
+void closeAboutBoxes()
+{
+    for (QWidget* box : shownAboutBoxes())
+        box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QPlainTextEdit& editWindow(const CalcWindow& window)
@@ -48,15 +77,21 @@ QList<QToolButton*> toolBarButtons(const CalcWindow& window)
 
 QString shownText(const QAction& item) { return item.text().remove('&').section('\t', 0, 0).trimmed(); }
 
-QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& item)
+QMenu& submenu(const CalcWindow& window, const QString& menu)
 {
     for (QAction* menuAction : window.mainWindow()->menuBar()->actions()) {
-        if (menuAction->menu() && shownText(*menuAction) == menu) {
-            for (QAction* action : menuAction->menu()->actions()) {
-                if (shownText(*action) == item)
-                    return *action;
-            }
-        }
+        if (menuAction->menu() && shownText(*menuAction) == menu)
+            return *menuAction->menu();
+    }
+    ADD_FAILURE() << "no menu " << menu.toStdString();
+    throw std::runtime_error("missing menu");
+}
+
+QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& item)
+{
+    for (QAction* action : submenu(window, menu).actions()) {
+        if (shownText(*action) == item)
+            return *action;
     }
     ADD_FAILURE() << "no menu item " << menu.toStdString() << " / " << item.toStdString();
     throw std::runtime_error("missing menu item");
@@ -64,11 +99,23 @@ QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& 
 
 QWidget* shownMainWindow()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowTitle() == programTitle)
-            return widget;
-    }
-    return nullptr;
+    const QList<QWidget*> windows = shownWindowsTitled(programTitle);
+    return windows.isEmpty() ? nullptr : windows.first();
+}
+
+bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout)
+{
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        IThread::current().stopProcessingMsgs();
+    });
+    watchdog.start(timeout);
+    QTimer::singleShot(0, steps);
+    IThread::current().processMsgs();
+    return !timedOut;
 }
 
 namespace {

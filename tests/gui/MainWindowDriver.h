@@ -8,9 +8,12 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
@@ -28,16 +31,27 @@ private:
 
 // The main window as the desktop shows it, or nullptr.
 QWidget* shownMainWindow();
-// Creates the main window as the program does and waits until it is active.
+// Creates the main window as the program does and waits until it is active;
+// the About box of a first start is closed, as a user does first.
 std::unique_ptr<CalcWindow> startMainWindow();
+// The windows on the desktop with this title, in no particular order.
+QList<QWidget*> shownWindowsTitled(const QString& title);
+// The About boxes on the desktop, once the posted commands have run.
+QList<QWidget*> shownAboutBoxes();
+void closeAboutBoxes();
 
 QPlainTextEdit& editWindow(const CalcWindow& window);
 QToolBar& toolBar(const CalcWindow& window);
 // The tool-bar buttons from first to last.
 QList<QToolButton*> toolBarButtons(const CalcWindow& window);
+QMenu& submenu(const CalcWindow& window, const QString& menu);
 // The item as the menu shows it, without mnemonic and key hint.
 QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& item);
 QString shownText(const QAction& item);
+
+// Runs the main thread's message loop with the steps as its first event.
+// True when the loop ended by itself; false when the time-out ended it.
+bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Types the lines into the widget that has the focus, pressing Enter between them.
 void typeLines(const QStringList& lines);

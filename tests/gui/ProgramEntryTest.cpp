@@ -64,7 +64,10 @@ TEST(ProgramEntry, PlatformExceptionEndsTheRunWithExeptionCaught)
             answerWithButton("OK")(box);
         });
         if (c.userAction)
-            QTimer::singleShot(0, c.userAction);
+            QTimer::singleShot(0, [&c] {
+                closeAboutBoxes();
+                c.userAction();
+            });
         runProgram(c.createMainWindow);
         EXPECT_TRUE(answer.seen());
         EXPECT_EQ(answer.title(), "Exeption Caught");

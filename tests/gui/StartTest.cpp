@@ -1,4 +1,5 @@
 #include "MainWindowDriver.h"
+#include "ModalAnswer.h"
 #include "app/ProgramEntry.h"
 #include "platform/ICommandHandler.h"
 #include "resources/ResourceIds.h"
@@ -13,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -77,9 +79,11 @@ TEST(Start, WithoutProfileWhitensTheEditWindowAndOpensAbout)
         SCOPED_TRACE(c.name);
         const TintedEditBackground tinted;
         const WorkingDirectory directory;
+        std::optional<ModalAnswer> keyMissing;
         if (c.profileExists) {
             QFile profile("TOLVANIX.INI");
             ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+            keyMissing.emplace(answerWithButton("OK"));
         }
         CalcWindow window(programTitle, WND_MAIN);
         CommandRecorder recorder;

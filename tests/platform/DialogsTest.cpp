@@ -1,4 +1,5 @@
 #include "ModalAnswer.h"
+#include "platform/DialogLoader.h"
 #include "platform/ICheckBox.h"
 #include "platform/ICommandHandler.h"
 #include "platform/IEntryField.h"
@@ -118,6 +119,31 @@ TEST_F(DialogFixture, ControlsStandAtTheirConvertedPlacesWithYCountedUpward)
     }
     EXPECT_GT(control<QPushButton>(dialog, 1).y(), control<QLineEdit>(dialog, EF_X1).y())
         << "OK (y 6) lies below the entry field (y 77)";
+}
+
+TEST(DialogText, TooWideForItsPlaceGrowsAroundItsAlignmentWithinTheDialog)
+{
+    constexpr unsigned long centredId = 300, leftId = 301;
+    const DialogTemplate narrow{
+        4243, "Narrow texts", 0, 0, 120, 40,
+        {
+            {centredId, ControlKind::staticText, "A text much longer than the place it was given", 40, 20, 40, 8,
+             styleGroup, TextAlignment::centre, 0},
+            {leftId, ControlKind::staticText, "Another long text that runs on", 100, 5, 10, 8, styleGroup,
+             TextAlignment::left, 0},
+        }};
+    IFrameWindow owner{"Owner", WND_MAIN};
+    IFrameWindow dialog{narrow, &owner};
+    const QWidget& client = *dialog.mainWindow()->centralWidget();
+    const DialogUnits units(client.font());
+    const QRect place = units.place(40, 20, 40, 8, 40);
+
+    const auto& centred = control<QLabel>(dialog, centredId);
+    EXPECT_GE(centred.width(), std::min(centred.sizeHint().width(), client.width()));
+    EXPECT_LE(std::abs(centred.geometry().center().x() - place.center().x()), 1) << "stays centred";
+    const auto& left = control<QLabel>(dialog, leftId);
+    EXPECT_EQ(left.x(), units.place(100, 5, 10, 8, 40).x()) << "keeps its left edge";
+    EXPECT_EQ(left.geometry().right(), client.width() - 1) << "ends at the dialog's edge";
 }
 
 TEST_F(DialogFixture, TextsAlignmentsAndButtonsAreAsStored)
@@ -287,7 +313,7 @@ TEST_F(DialogFixture, MissingTemplateGivesAPlainFrameOrTheResourceException)
     EXPECT_NE(plain.widget()->minimumSize(), plain.widget()->maximumSize()) << "a plain frame can be sized";
     EXPECT_EQ(plain.owner(), &owner);
 
-    EXPECT_THROW(IFrameWindow(IResourceId(DLG_CLOSE), &owner, IFrameWindow::dialogResource), IResourceException);
+    EXPECT_THROW(IFrameWindow(IResourceId(WND_COLOR_SETUP), &owner, IFrameWindow::dialogResource), IResourceException);
 }
 
 class SelfDeleting : public IFrameWindow {

@@ -1,0 +1,158 @@
+#include "MainWindowDriver.h"
+#include "platform/WindowId.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor darkBlue(0x00, 0x00, 0xAA);
+const QColor yellow(0xFF, 0xFF, 0x00);
+constexpr int whiteIndex = 0;
+constexpr int yellowIndex = 6;
+constexpr int blackIndex = 7;
+constexpr int darkBlueIndex = 9;
+
+QList<QWidget*> colorSetupWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shownWindowsTitled("Color setup");
+}
+
+// The control with this id, or the one inside it.
+template <typename Control>
+Control& control(QWidget& window, unsigned long id)
+{
+    QWidget* withId = findWindowById(window, id);
+    auto* found = qobject_cast<Control*>(withId);
+    if (!found && withId)
+        found = withId->findChild<Control*>();
+    if (!found)
+        throw std::runtime_error("missing control");
+    return *found;
+}
+
+// The user picks the entry with the keyboard: Home, then Down to it.
+void choose(QComboBox& list, int index)
+{
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(&list, Qt::Key_Down);
+}
+
+class ColorSetupTest : public testing::Test {
+public:
+    ~ColorSetupTest() override
+    {
+        for (QWidget* open : colorSetupWindows())
+            open->close();
+        colorSetupWindows();
+    }
+
+protected:
+    QWidget& openColorSetup()
+    {
+        const QList<QWidget*> before = colorSetupWindows();
+        menuItem(*window, "Configuration", "Set Color...").trigger();
+        for (QWidget* opened : colorSetupWindows()) {
+            if (!before.contains(opened)) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(opened));
+                return *opened;
+            }
+        }
+        throw std::runtime_error("no new colour set-up window");
+    }
+    QColor editColor(QPalette::ColorRole role) const { return edit.palette().color(role); }
+
+    const WorkingDirectory directory;
+    const std::unique_ptr<CalcWindow> window = startMainWindow();
+    QPlainTextEdit& edit = editWindow(*window);
+};
+
+}  // namespace
+
+TEST_F(ColorSetupTest, ListsOpenWithTheEditWindowsColours)
+{
+    struct Case {
+        const char* name;
+        QColor background;  // invalid: as the first start left it
+        int backgroundIndex;
+        int textIndex;
+    };
+    const Case cases[] = {
+        {"first start: white on black", QColor(), whiteIndex, blackIndex},
+        {"a background that is none of the 16", QColor(1, 2, 3), -1, blackIndex},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.background.isValid()) {
+            QPalette palette = edit.palette();
+            palette.setColor(QPalette::Base, c.background);
+            edit.setPalette(palette);
+        }
+        QWidget& setup = openColorSetup();
+        EXPECT_EQ(control<QComboBox>(setup, 2453).currentIndex(), c.backgroundIndex);
+        EXPECT_EQ(control<QComboBox>(setup, 2454).currentIndex(), c.textIndex);
+        const QLabel& sample = control<QLabel>(setup, 2451);
+        EXPECT_EQ(sample.text(), "2.5*3-4");
+        EXPECT_EQ(sample.palette().color(QPalette::Window), editColor(QPalette::Base));
+        EXPECT_EQ(sample.palette().color(QPalette::WindowText), editColor(QPalette::Text));
+        setup.close();
+    }
+}
+
+TEST_F(ColorSetupTest, ChoosingChangesTheSampleAndApplySetsBothColours)
+{
+    QWidget& setup = openColorSetup();
+    QComboBox& backgroundList = control<QComboBox>(setup, 2453);
+    QComboBox& textList = control<QComboBox>(setup, 2454);
+    const QLabel& sample = control<QLabel>(setup, 2451);
+
+    choose(textList, yellowIndex);
+    EXPECT_EQ(sample.palette().color(QPalette::WindowText), yellow);
+    EXPECT_EQ(sample.palette().color(QPalette::Window), Qt::white) << "the background stays";
+    EXPECT_EQ(editColor(QPalette::Text), Qt::black) << "the edit window waits for Apply";
+
+    QTest::mouseClick(&control<QPushButton>(setup, 5), Qt::LeftButton);
+    EXPECT_EQ(editColor(QPalette::Text), yellow);
+    EXPECT_EQ(editColor(QPalette::Base), Qt::white) << "Apply sets the background from its list as well";
+    EXPECT_TRUE(setup.isVisible()) << "the window stays open";
+
+    choose(backgroundList, darkBlueIndex);
+    EXPECT_EQ(sample.palette().color(QPalette::Window), darkBlue);
+    EXPECT_EQ(editColor(QPalette::Base), Qt::white);
+    QTest::mouseClick(&control<QPushButton>(setup, 5), Qt::LeftButton);
+    EXPECT_EQ(editColor(QPalette::Base), darkBlue);
+    EXPECT_EQ(editColor(QPalette::Text), yellow);
+}
+
+TEST_F(ColorSetupTest, EachSetColorOpensAWindowThatGoesWhenClosed)
+{
+    openColorSetup();
+    openColorSetup();
+    ASSERT_EQ(colorSetupWindows().size(), 2);
+    colorSetupWindows()[0]->close();
+    EXPECT_EQ(colorSetupWindows().size(), 1);
+}
+
+TEST_F(ColorSetupTest, TabMovesBetweenTheListsAndApply)
+{
+    QWidget& setup = openColorSetup();
+    setup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&setup] { return QApplication::activeWindow() == &setup; }));
+    QComboBox& backgroundList = control<QComboBox>(setup, 2453);
+    backgroundList.setFocus();
+    QTest::keyClick(&backgroundList, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &control<QComboBox>(setup, 2454));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &control<QPushButton>(setup, 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &backgroundList);
+}
