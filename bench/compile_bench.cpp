@@ -89,7 +89,8 @@ void registerCompileCases()
 {
     for (const std::uint32_t operators : {10u, 100u, 1000u}) {
         const auto c = std::make_shared<Compile>();
-        const auto check = std::make_shared<CaseCheck>([c, operators] { return prepare(*c, operators); });
+        const auto check =
+            std::make_shared<CaseCheck>([c, operators] { return prepare(*c, operators); });
         const std::string name = "compile/" + std::to_string(operators) + "-operators/";
         registerTimed(name + "engine", check, [c](benchmark::State& state) {
             for (auto _ : state) {

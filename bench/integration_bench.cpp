@@ -10,8 +10,8 @@
 
 namespace {
 
-// An accuracy of 0 and an integrand with a root in it: the estimates change at
-// every level, so all 17 levels run up to the point limit.
+// An accuracy of 0, and an integrand with sqrt(x) from x = 0, where its slope is
+// infinite: the estimates change at every level, so all 17 levels run.
 constexpr double from = 0.0;
 constexpr double to = 10.0;
 constexpr double accuracy = 0.0;
@@ -79,7 +79,8 @@ std::string prepare(Integration& i, const char* text)
 void registerIntegrationCases()
 {
     const auto i = std::make_shared<Integration>();
-    const auto check = std::make_shared<CaseCheck>([i] { return prepare(*i, bench::dampedSineText); });
+    const auto check =
+        std::make_shared<CaseCheck>([i] { return prepare(*i, bench::dampedSineText); });
     const std::string name = "integrate/17-levels/";
     registerTimed(name + "engine", check, [i](benchmark::State& state) {
         for (auto _ : state) benchmark::DoNotOptimize(byEngine(i->engine));
@@ -88,6 +89,7 @@ void registerIntegrationCases()
         for (auto _ : state) benchmark::DoNotOptimize(simpson(muparserIntegrand(*i)));
     })->Unit(benchmark::kMillisecond);
     registerTimed(name + "native", check, [](benchmark::State& state) {
-        for (auto _ : state) benchmark::DoNotOptimize(simpson([](double x) { return bench::dampedSine(x); }));
+        const auto f = [](double x) { return bench::dampedSine(x); };
+        for (auto _ : state) benchmark::DoNotOptimize(simpson(f));
     })->Unit(benchmark::kMillisecond);
 }

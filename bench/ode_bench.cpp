@@ -102,7 +102,9 @@ std::string prepare(Ode& o, const std::vector<std::string>& texts, RightHandSide
     o.engine.variableMode = CalcEngine::modeSolveOde;
     o.engine.expressionCount = static_cast<std::uint32_t>(texts.size());
     for (const std::string& text : texts) {
-        if (o.engine.compile(text.c_str()) != CalcEngine::resultOk) return "the engine does not compile " + text;
+        if (o.engine.compile(text.c_str()) != CalcEngine::resultOk) {
+            return "the engine does not compile " + text;
+        }
     }
     std::vector<double> peer;
     try {
@@ -147,5 +149,6 @@ void registerOdeCases()
                                {0.0, 0.0, {1.0, 0.0}, 1.0e-5, 1.0e-5}, rkf::passLimit);
     std::vector<double> start;
     for (int k = 1; k <= 10; ++k) start.push_back(0.1 * k);
-    registerSystem<ring>("10-equations-0-to-10", ringTexts(), {0.0, 10.0, start, 1.0e-9, 1.0e-3}, 0);
+    registerSystem<ring>("10-equations-0-to-10", ringTexts(), {0.0, 10.0, start, 1.0e-9, 1.0e-3},
+                         0);
 }

@@ -30,7 +30,8 @@ void makeList(Statistic& s, std::size_t count)
     std::uniform_int_distribution<int> digits(0, 999999);
     for (std::size_t i = 0; i < count; ++i) {
         char item[16];
-        std::snprintf(item, sizeof item, "%d.%02d", digits(generator) / 100, digits(generator) % 100);
+        const int number = digits(generator);
+        std::snprintf(item, sizeof item, "%d.%02d", number / 100, number % 100);
         if (i) s.list += ", ";
         s.list += item;
         s.values.push_back(std::stod(item));
@@ -61,7 +62,8 @@ std::string prepare(Statistic& s, std::size_t count)
     const std::vector<double> order = sorted(s.values);
     const std::size_t middle = count / 2;
     std::vector<double> engine{f.min, f.max, static_cast<double>(f.count), f.median[0]};
-    std::vector<double> native{order.front(), order.back(), static_cast<double>(count), order[middle]};
+    std::vector<double> native{order.front(), order.back(), static_cast<double>(count),
+                               order[middle]};
     if (count % 2 == 0) {
         engine = {f.min, f.max, static_cast<double>(f.count), std::min(f.median[0], f.median[1]),
                   std::max(f.median[0], f.median[1])};

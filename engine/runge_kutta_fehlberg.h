@@ -52,7 +52,9 @@ struct Term {
 template <typename... Terms>
 void combine(double* out, const double* y, double h, std::size_t n, Terms... terms)
 {
-    for (std::size_t i = 0; i < n; ++i) out[i] = y[i] + h * (... + (terms.coefficient * terms.k[i]));
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = y[i] + h * (... + (terms.coefficient * terms.k[i]));
+    }
 }
 
 // The largest magnitude of the error combination; a component that is no number is passed over.

@@ -17,7 +17,8 @@ using E = CalcEngine;
 // y1..yN in their slots, then every operator in sorted order overwriting its left
 // slot. The reference for the engine's evaluators, over the operators the random
 // texts use.
-double literalValue(const CalcEngine& engine, std::uint32_t k, double x, const std::vector<double>& y)
+double literalValue(const CalcEngine& engine, std::uint32_t k, double x,
+                    const std::vector<double>& y)
 {
     std::vector<double> work = engine.operandValue[k];
     for (const std::int32_t slot : engine.xRef[k]) work[slot] = x;
@@ -101,12 +102,11 @@ TEST(EvaluationPlan, EvaluateSystemGivesTheLiteralValuesOfTheTables)
     TextMaker maker(3);
     int compiled = 0;
     for (int round = 0; round < 2000; ++round) {
-        const std::vector<std::string> texts{maker.expression(0), maker.expression(0), maker.expression(0)};
+        const std::vector<std::string> texts{maker.expression(0), maker.expression(0),
+                                             maker.expression(0)};
         CalcEngine engine;
-        if (compileSet(engine, E::modeSolveOde, {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()}) !=
-            E::resultOk) {
-            continue;
-        }
+        const std::vector<const char*> lines{texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
+        if (compileSet(engine, E::modeSolveOde, lines) != E::resultOk) continue;
         ++compiled;
         const std::vector<double> y{0.5, -1.25, 3.0};
         std::vector<double> dy(3);
