@@ -1,3 +1,4 @@
+#include "platform/HelpResources.h"
 #include "platform/ResourceStore.h"
 #include "resources/Tables.h"
 
@@ -31,3 +32,10 @@ const char* findStringResource(std::uint32_t id)
 const DialogTemplate* findDialogResource(std::uint32_t id) { return findById(dialogTemplates(), id); }
 
 const PixmapResource* findPixmapResource(std::uint32_t id) { return findById(pixmapTable(), id); }
+
+const HelpTable* findHelpTableResource(std::uint32_t id) { return findById(helpTables(), id); }
+
+const HelpSubtable* findHelpSubtableResource(std::uint32_t id)
+{
+    return findById(helpSubtables(), id);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The resource tables bound into the program, one file each.
 
+#include "platform/HelpResources.h"
 #include "platform/ResourceTypes.h"
 
 #include <vector>
@@ -10,3 +11,5 @@ const std::vector<AcceleratorTable>& acceleratorTables();
 const std::vector<StringEntry>& stringTable();
 const std::vector<DialogTemplate>& dialogTemplates();
 const std::vector<PixmapResource>& pixmapTable();
+const std::vector<HelpTable>& helpTables();
+const std::vector<HelpSubtable>& helpSubtables();

@@ -1,0 +1,51 @@
+#include "app/SettingsProfile.h"
+
+#include "platform/LittleEndian.h"
+
+#include <string>
+
+namespace {
+
+unsigned char byteAt(const IString& record, unsigned long offset)
+{
+    return static_cast<unsigned char>(record.c_str()[offset]);
+}
+
+}  // namespace
+
+IString colorRecord(const IColor& color)
+{
+    std::string bytes(colorRecordLength, '\0');
+    bytes[4] = static_cast<char>(color.redMix());
+    bytes[5] = static_cast<char>(color.greenMix());
+    bytes[6] = static_cast<char>(color.blueMix());
+    return IString(bytes.data(), bytes.size());
+}
+
+IColor colorOfRecord(const IString& record)
+{
+    return IColor(byteAt(record, 4), byteAt(record, 5), byteAt(record, 6));
+}
+
+IString frameRectRecord(const IRectangle& frame, int desktopHeight)
+{
+    return littleEndianBytes(frame.left()) + littleEndianBytes(desktopHeight - frame.bottom())
+         + littleEndianBytes(frame.right()) + littleEndianBytes(desktopHeight - frame.top());
+}
+
+IRectangle frameRectOfRecord(const IString& record, int desktopHeight)
+{
+    const std::int32_t left = littleEndianInt32(record, 0);
+    const std::int32_t bottom = littleEndianInt32(record, 4);
+    const std::int32_t right = littleEndianInt32(record, 8);
+    const std::int32_t top = littleEndianInt32(record, 12);
+    return IRectangle(left, desktopHeight - top, right, desktopHeight - bottom);
+}
+
+IString toolBarLocationRecord(int location)
+{
+    const char byte = static_cast<char>(location);
+    return IString(&byte, 1);
+}
+
+int toolBarLocationOfRecord(const IString& record) { return byteAt(record, 0); }

@@ -1,0 +1,121 @@
+#include "app/CalcWindow.h"
+#include "app/SettingsProfile.h"
+#include "platform/Desktop.h"
+#include "platform/DosBeep.h"
+#include "platform/IException.h"
+#include "platform/IMessageBox.h"
+#include "platform/IProfile.h"
+#include "platform/LittleEndian.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+constexpr unsigned long failureTone = 750;
+constexpr unsigned long failureToneLength = 500;
+
+std::int32_t storedInt32(const IProfile& profile, const char* key)
+{
+    return littleEndianInt32(profile.elementOfLengthWithKey(key, int32RecordLength));
+}
+
+IColor storedColor(const IProfile& profile, const char* key)
+{
+    return colorOfRecord(profile.elementOfLengthWithKey(key, colorRecordLength));
+}
+
+void saveColors(IProfile& profile, const IMultiLineEdit& editControl)
+{
+    profile.addOrReplaceElementWithKey("BackgroundColor", colorRecord(editControl.color(IMultiLineEdit::background)));
+    profile.addOrReplaceElementWithKey("ForegroundColor", colorRecord(editControl.color(IMultiLineEdit::foreground)));
+}
+
+void loadColors(const IProfile& profile, IMultiLineEdit& editControl)
+{
+    editControl.setColor(IMultiLineEdit::background, storedColor(profile, "BackgroundColor"));
+    editControl.setColor(IMultiLineEdit::foreground, storedColor(profile, "ForegroundColor"));
+}
+
+void saveEngineOptions(IProfile& profile, const CalcEngine& engine)
+{
+    profile.addOrReplaceElementWithKey("Uses360DegSystem", littleEndianBytes(engine.degreeMode));
+    profile.addOrReplaceElementWithKey("UsesMultithreading", littleEndianBytes(engine.minimizeWhileCalculating));
+}
+
+void loadEngineOptions(const IProfile& profile, CalcEngine& engine, IMenuBar& menuBar)
+{
+    const std::int32_t degrees = storedInt32(profile, "Uses360DegSystem");
+    engine.setDegreeMode(degrees);
+    menuBar.checkItem(degrees ? CMD_USE_DEGREES : CMD_USE_RADIANS);
+    engine.setMinimizeWhileCalculating(storedInt32(profile, "UsesMultithreading"));
+}
+
+void saveFont(IProfile& profile, const IFont& font)
+{
+    profile.addOrReplaceElementWithKey("FontName", font.name());
+    profile.addOrReplaceElementWithKey("FontSize", long(font.pointSize()));
+    profile.addOrReplaceElementWithKey("FontIsItalic", littleEndianBytes(font.isItalic() ? 1 : 0));
+    profile.addOrReplaceElementWithKey("FontIsBold", littleEndianBytes(font.isBold() ? storedBold : 0));
+}
+
+void loadFont(const IProfile& profile, IFont& font, IMultiLineEdit& editControl)
+{
+    font.setName(profile.elementWithKey("FontName"));
+    font.setPointSize(static_cast<unsigned long>(profile.integerWithKey("FontSize")));
+    font.setItalic(storedInt32(profile, "FontIsItalic") != 0);
+    font.setBold(storedInt32(profile, "FontIsBold") != 0);
+    editControl.setFont(font);
+}
+
+void loadToolBarLocation(const IProfile& profile, IToolBar& toolBar, IMenuBar& menuBar)
+{
+    const int location =
+        toolBarLocationOfRecord(profile.elementOfLengthWithKey("ToolBarLocation", toolBarLocationRecordLength));
+    // No save writes a location above 3; such a value leaves the tool bar where it is.
+    if (location > IToolBar::rightOfClient)
+        return;
+    toolBar.setLocation(IToolBar::Location(location));
+    menuBar.checkItem(CMD_TOOLBAR_ABOVE + location);
+}
+
+void reportSettingsFailure(IWindow& mainWindow, const IException& exception)
+{
+    DosBeep(failureTone, failureToneLength);
+    IMessageBox(&mainWindow).show(exception);
+}
+
+}  // namespace
+
+IBase::Boolean CalcWindow::saveSettings()
+{
+    try {
+        IProfile profile(profileName);
+        profile.setDefaultApplicationName(profileApplicationName);
+        saveColors(profile, editControl);
+        saveEngineOptions(profile, *this);
+        profile.addOrReplaceElementWithKey("FrameRect", frameRectRecord(rect(), desktopHeight()));
+        saveFont(profile, font);
+        profile.addOrReplaceElementWithKey("ToolBarLocation", toolBarLocationRecord(toolBar.location()));
+        return true;
+    } catch (IException& exception) {
+        reportSettingsFailure(*this, exception);
+        return false;
+    }
+}
+
+IBase::Boolean CalcWindow::loadSettings()
+{
+    try {
+        IProfile profile(profileName);
+        profile.setDefaultApplicationName(profileApplicationName);
+        loadColors(profile, editControl);
+        loadEngineOptions(profile, *this, menuBar);
+        moveSizeTo(frameRectOfRecord(profile.elementOfLengthWithKey("FrameRect", frameRectRecordLength),
+                                     desktopHeight()));
+        loadFont(profile, font, editControl);
+        loadToolBarLocation(profile, toolBar, menuBar);
+        return true;
+    } catch (IException& exception) {
+        reportSettingsFailure(*this, exception);
+        return false;
+    }
+}

@@ -1,0 +1,63 @@
+#include "app/CalcWindow.h"
+#include "commands/command_input.h"
+#include "platform/IMessageBox.h"
+#include "platform/IRange.h"
+
+namespace {
+
+struct ErrorRule {
+    const char* message;
+    long placeFromReadPos;  // the error place is readPos plus this
+    const char* stopCharacters;
+};
+
+const ErrorRule& errorRule(int resultCode)
+{
+    static const ErrorRule unknownExpression{"Unknown expression", -1, "()*/+-^"};
+    static const ErrorRule variableNotAllowed{"Variable not allowed for issued command", -2, "()*/+-^"};
+    static const ErrorRule statisticValue{"Expression not accepted in statistical operation", 0, ",()*/+-^"};
+    static const ErrorRule otherError{"", 0, "()*/+-^"};
+    switch (resultCode) {
+    case CalcEngine::errorUnknownExpression:
+        return unknownExpression;
+    case CalcEngine::errorVariableNotAllowed:
+        return variableNotAllowed;
+    case CalcEngine::errorStatisticValue:
+        return statisticValue;
+    default:
+        return otherError;
+    }
+}
+
+void showCommandMessage(const char* title, const char* text)
+{
+    IMessageBox box(IWindow::desktopWindow());
+    box.setTitle(title);
+    box.show(text);
+}
+
+}  // namespace
+
+void CalcWindow::reportMissingExpression() { showCommandMessage("Nothing to do", "Missing expression"); }
+
+void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode)
+{
+    const ErrorRule& rule = errorRule(resultCode);
+    const IString line = editControl.text(lineNumber);
+    const IString input = IString(line).stripLeading(inputBlanks);
+    const long lead = long(line.length() - input.length());
+    const long place = long(readPos) + rule.placeFromReadPos;
+
+    editControl.setCursorLinePosition(lineNumber);
+    showCommandMessage("Error Message", rule.message);
+    // An input that begins with an operator has its error place before the
+    // input: nothing is selected and the cursor stays at the start of the line.
+    if (place < 0)
+        return;
+
+    const long lineStart = editControl.cursorPosition();
+    long first = long(input.lastIndexOfAnyOf(rule.stopCharacters, place));
+    if (resultCode == CalcEngine::errorStatisticValue && first > 0)
+        --first;
+    editControl.selectRange(IRange(lineStart + lead + first, lineStart + lead + place));
+}

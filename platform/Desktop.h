@@ -1,0 +1,4 @@
+#pragma once
+
+// The height in pixels of the desktop that all screens make together.
+int desktopHeight();

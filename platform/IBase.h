@@ -1,0 +1,7 @@
+#pragma once
+
+// Common base of the layer's windows and handlers.
+class IBase {
+public:
+    using Boolean = bool;
+};

@@ -1,0 +1,22 @@
+#include "platform/IGroupBox.h"
+#include "platform/ControlLookup.h"
+#include "platform/NewControl.h"
+#include "platform/TextConversion.h"
+
+#include <QGroupBox>
+
+IGroupBox::IGroupBox(unsigned long id, IWindow* dialog)
+{
+    initialize(&requireControl<QGroupBox>(dialog, id), id, dialog, dialog, false);
+}
+
+IGroupBox::IGroupBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
+{
+    initialize(newControl<QGroupBox>(parent, rectangle), id, parent, owner);
+}
+
+IGroupBox& IGroupBox::setText(const IString& text)
+{
+    static_cast<QGroupBox*>(widget())->setTitle(mnemonicText(text.c_str()));
+    return *this;
+}

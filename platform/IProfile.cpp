@@ -1,0 +1,87 @@
+#include "platform/IProfile.h"
+
+#include "platform/IAccessError.h"
+#include "platform/LittleEndian.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSettings>
+#include <QString>
+
+namespace {
+
+IAccessError profileError(const std::string& fileName, const std::string& what)
+{
+    return IAccessError(IString((fileName + ": " + what).c_str()));
+}
+
+}  // namespace
+
+IProfile::IProfile(const char* fileName) : fileName_(fileName)
+{
+    QFile file(QString::fromLocal8Bit(fileName));
+    if (!file.exists() && !file.open(QIODevice::WriteOnly))
+        throw profileError(fileName_, "the profile cannot be created");
+    file.close();
+    settings_ = std::make_unique<QSettings>(file.fileName(), QSettings::IniFormat);
+    if (settings_->status() != QSettings::NoError)
+        throw profileError(fileName_, "the profile cannot be opened");
+}
+
+IProfile::~IProfile() = default;
+
+IProfile& IProfile::setDefaultApplicationName(const char* applicationName)
+{
+    defaultApplicationName_ = applicationName;
+    return *this;
+}
+
+IProfile& IProfile::addOrReplaceElementWithKey(const char* key, const IString& data,
+                                               const char* applicationName)
+{
+    write(key, data, applicationName);
+    return *this;
+}
+
+IProfile& IProfile::addOrReplaceElementWithKey(const char* key, long value, const char* applicationName)
+{
+    write(key, littleEndianBytes(static_cast<std::int32_t>(value)), applicationName);
+    return *this;
+}
+
+IString IProfile::elementWithKey(const char* key, const char* applicationName) const
+{
+    const QVariant value = settings_->value(QString::fromStdString(path(key, applicationName)));
+    if (!value.isValid())
+        throw profileError(fileName_, std::string("no value for the key \"") + key + "\"");
+    const QByteArray bytes = value.toByteArray();
+    return IString(bytes.constData(), static_cast<unsigned long>(bytes.size()));
+}
+
+IString IProfile::elementOfLengthWithKey(const char* key, unsigned long length,
+                                         const char* applicationName) const
+{
+    const IString value = elementWithKey(key, applicationName);
+    if (value.length() < length)
+        throw profileError(fileName_, std::string("the value of the key \"") + key + "\" is too short");
+    return value.subString(1, length);
+}
+
+std::int32_t IProfile::integerWithKey(const char* key, const char* applicationName) const
+{
+    return littleEndianInt32(elementOfLengthWithKey(key, 4, applicationName));
+}
+
+std::string IProfile::path(const char* key, const char* applicationName) const
+{
+    return (applicationName ? std::string(applicationName) : defaultApplicationName_) + "/" + key;
+}
+
+void IProfile::write(const char* key, const IString& data, const char* applicationName)
+{
+    settings_->setValue(QString::fromStdString(path(key, applicationName)),
+                        QByteArray(data.c_str(), static_cast<qsizetype>(data.length())));
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError)
+        throw profileError(fileName_, std::string("the key \"") + key + "\" cannot be written");
+}

@@ -1,0 +1,25 @@
+#include "platform/IPushButton.h"
+#include "platform/ControlLookup.h"
+#include "platform/NewControl.h"
+#include "platform/TextConversion.h"
+
+#include <QPushButton>
+
+IPushButton::IPushButton(unsigned long id, IWindow* dialog)
+{
+    initialize(&requireControl<QPushButton>(dialog, id), id, dialog, dialog, false);
+}
+
+IPushButton::IPushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
+{
+    auto* button = newControl<QPushButton>(parent, rectangle);
+    button->setFocusPolicy(Qt::ClickFocus);
+    initialize(button, id, parent, owner);
+    sendPressesToOwner(*button, *this);
+}
+
+IPushButton& IPushButton::setText(const IString& text)
+{
+    static_cast<QPushButton*>(widget())->setText(mnemonicText(text.c_str()));
+    return *this;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/IRectangle.h"
+#include "platform/IWindow.h"
+
+#include <QAbstractButton>
+
+// A new control widget on the parent's widget, at the rectangle.
+template <typename Widget>
+Widget* newControl(IWindow* parent, const IRectangle& rectangle)
+{
+    auto* control = new Widget(parent ? parent->widget() : nullptr);
+    control->setGeometry(rectangle.left(), rectangle.top(), rectangle.width(), rectangle.height());
+    return control;
+}
+
+// Presses of the button send a command event with the control's id to its
+// owner, or to the control itself when it has none.
+void sendPressesToOwner(QAbstractButton& button, IWindow& control);
