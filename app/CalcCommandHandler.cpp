@@ -94,6 +94,18 @@ IBase::Boolean CalcCommandHandler::command(ICommandEvent& event)
     case CMD_CALCULATE:
         mainWindow->calculateCommand();
         return true;
+    case CMD_FIND_ZERO:
+        mainWindow->findZeroCommand();
+        return true;
+    case CMD_INTEGRATION:
+        mainWindow->integrationCommand();
+        return true;
+    case CMD_SOLVE_ODE:
+        mainWindow->startSolveOde();
+        return true;
+    case CMD_STATISTIC:
+        mainWindow->statisticCommand();
+        return true;
     case CMD_TOOLBAR_ABOVE:
     case CMD_TOOLBAR_BELOW:
     case CMD_TOOLBAR_LEFT:
@@ -140,6 +152,7 @@ IBase::Boolean CalcCommandHandler::systemCommand(ICommandEvent& event)
     dialog->showModally();
     if (dialog->result() == cancelResult)
         return true;
+    mainWindow->stopSolveOde();
     mainWindow->saveSettings();
     mainWindow->saveLastSession();
     mainWindow->setToolBarLocation(IToolBar::aboveClient);

@@ -5,6 +5,8 @@
 
 #include "app/CalcCommandHandler.h"
 #include "app/EditMenuHandler.h"
+#include "commands/SolveOdeRuns.h"
+#include "commands/command_input.h"
 #include "engine/CalcEngine.h"
 #include "platform/IAccelerator.h"
 #include "platform/IFlyOverHelpHandler.h"
@@ -17,6 +19,10 @@
 #include "platform/IMultiLineEdit.h"
 #include "platform/IToolBar.h"
 #include "platform/IToolBarButton.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
 
 class CalcWindow : public CalcEngine, public IFrameWindow {
 public:
@@ -43,18 +49,37 @@ public:
     virtual Boolean loadSettings();
     virtual Boolean showGeneralHelp();
     virtual Boolean insertFunctionText(unsigned long commandId);
+    virtual Boolean statisticCommand();
+    virtual Boolean integrationCommand();
+    virtual Boolean findZeroCommand();
     virtual Boolean setToolBarLocation(IToolBar::Location location);
     virtual Boolean createHelp();
 
     void uncheckToolBarLocations();
+    // The body of a Solve ODE thread.
+    void solveOdeCommand();
+    // Starts Solve ODE on a thread of its own and returns at once.
+    void startSolveOde();
+    // Asks the running Solve ODE commands to stop and write nothing.
+    void stopSolveOde();
+    Boolean isSolvingOde() const;
     void reportMissingExpression();
     // Selects the error place in the line after the message box is closed.
     void reportExpressionError(unsigned long lineNumber, int resultCode);
+    // The same for an engine of its own, whose read position is given.
+    void reportExpressionError(unsigned long lineNumber, int resultCode, std::uint32_t errorReadPos);
 
 private:
     void prepareFirstStart();
     void addToolBarButtons();
     void setUpFlyOverHelp();
+    // The cursor line and its input text for a command of one expression in
+    // this mode; nothing after the "Missing expression" report.
+    std::optional<InputLine> readCursorLine(VariableMode mode, std::span<const char* const> cutMarks);
+    // The same, compiled; nothing also after the error report, with the engine left empty.
+    std::optional<InputLine> compileCursorLine(VariableMode mode, std::span<const char* const> cutMarks);
+    // Runs the parameter dialog; false after Cancel, with the engine left empty.
+    bool parametersAccepted(IFrameWindow& dialog);
 
     IMenuBar menuBar;
     IToolBar toolBar;
@@ -76,4 +101,6 @@ private:
     IInfoArea infoArea;
     EditMenuHandler* editMenuHandler;
     IAccelerator accelerator;
+    // Last, so that the window waits for the runs before anything else goes.
+    SolveOdeRuns solveOdeRuns;
 };

@@ -6,10 +6,19 @@
 #include <array>
 #include <span>
 
+struct InputLine {
+    unsigned long number;
+    IString text;
+};
+
 // Stripped from both ends of an input line.
 inline constexpr const char* inputBlanks = " \t\r";
 
 inline constexpr std::array<const char*, 2> calculateCutMarks{" =", "|"};
+inline constexpr std::array<const char*, 3> integrationCutMarks{" =", "|", "\r"};
+inline constexpr std::array<const char*, 2> findZeroCutMarks{" =", "|"};
+// Statistic and the equation lines of Solve ODE.
+inline constexpr std::array<const char*, 1> commentCutMark{"|"};
 
 // The line stripped of inputBlanks at both ends, then cut before the first
 // occurrence of each mark in turn; a cut does not strip again.

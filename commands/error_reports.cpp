@@ -42,11 +42,16 @@ void CalcWindow::reportMissingExpression() { showCommandMessage("Nothing to do",
 
 void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode)
 {
+    reportExpressionError(lineNumber, resultCode, readPos);
+}
+
+void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode, std::uint32_t errorReadPos)
+{
     const ErrorRule& rule = errorRule(resultCode);
     const IString line = editControl.text(lineNumber);
     const IString input = IString(line).stripLeading(inputBlanks);
     const long lead = long(line.length() - input.length());
-    const long place = long(readPos) + rule.placeFromReadPos;
+    const long place = long(errorReadPos) + rule.placeFromReadPos;
 
     editControl.setCursorLinePosition(lineNumber);
     showCommandMessage("Error Message", rule.message);

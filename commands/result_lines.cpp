@@ -25,3 +25,10 @@ void ResultLines::writeSeparator()
 void ResultLines::moveCursorBelow() { edit.setCursorLinePosition(nextLine); }
 
 void ResultLines::removeInputLine() { edit.removeLine(nextLine); }
+
+ResultLines resultLinesBelow(IMultiLineEdit& edit, unsigned long inputLine)
+{
+    if (inputLine + 1 >= edit.numberOfLines())
+        edit.addLineAsLast("");
+    return ResultLines(edit, inputLine + 1);
+}

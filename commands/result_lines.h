@@ -26,3 +26,7 @@ private:
     IMultiLineEdit& edit;
     unsigned long nextLine;
 };
+
+// Where a command that keeps its input line writes: below it. A last line
+// without a line end gets one first, so that there is a line to write before.
+ResultLines resultLinesBelow(IMultiLineEdit& edit, unsigned long inputLine);

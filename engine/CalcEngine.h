@@ -6,6 +6,7 @@
 // for errors, and throw nothing. All state belongs to the engine object.
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,9 @@ public:
     int integrate(double a, double b, double eps, std::uint32_t maxPoints, double* result,
                   double* error);
     int findZero(double x1, double x2, double eps, double* zero, double* fAtZero);
+    // A stop request ends the integration before its next pass.
     int solveOdeSystem(double x0, double xEnd, double* y, double tol, double h,
-                       std::uint32_t* loops);
+                       std::uint32_t* loops, std::stop_token stop = {});
 
     // Statistics
     int parseDataList(const char* text);

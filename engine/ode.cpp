@@ -71,7 +71,7 @@ double errorMeasure(const std::vector<double>& k1, const std::vector<double>& k3
 }  // namespace
 
 int CalcEngine::solveOdeSystem(double x0, double xEnd, double* y, double tol, double h,
-                               std::uint32_t* loops)
+                               std::uint32_t* loops, std::stop_token stop)
 {
     const std::size_t n = expressionCount;
     std::vector<double> k1(n), k2(n), k3(n), k4(n), k5(n), k6(n), stage(n);
@@ -87,7 +87,7 @@ int CalcEngine::solveOdeSystem(double x0, double xEnd, double* y, double tol, do
 
     double x = x0;
     bool finished = false;
-    while (!finished && *loops < passLimit) {
+    while (!finished && *loops < passLimit && !stop.stop_requested()) {
         evaluateSystem(x, y, k1.data());
         for (std::size_t i = 0; i < n; ++i) stage[i] = y[i] + (h * 0.25) * k1[i];
         evaluateSystem(x + 0.25 * h, stage.data(), k2.data());

@@ -1,7 +1,8 @@
 #pragma once
-// The current thread's message loop.
+// The current thread's message loop, and threads that the program starts.
 
 #include <exception>
+#include <functional>
 
 class ICurrentThread {
 public:
@@ -22,5 +23,22 @@ private:
 
 class IThread {
 public:
+    enum PriorityClass { idleTime = 1, regular = 2 };
+
+    // A thread not yet started, at the regular priority.
+    IThread() = default;
+    // A started thread runs on.
+    ~IThread() = default;
+
+    IThread& setPriority(PriorityClass priorityClass);
+    // Runs the function on a new thread at the stored priority and returns at
+    // once. The thread shows no windows: it asks the main thread for them. An
+    // exception that leaves the function ends the main thread's message loop
+    // and is rethrown there.
+    void start(std::function<void()> function);
+
     static ICurrentThread& current();
+
+private:
+    PriorityClass priorityClass_ = regular;
 };

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -96,6 +98,34 @@ TEST(SolveOde, RejectedPassesCountAndHalveTheStep)
     const Solution whole = solve({"y1"}, 0.0, 1.0, {1.0}, 1.0);
     EXPECT_GT(whole.loops, 1u);
     EXPECT_NEAR(whole.y[0], std::exp(1.0), 1e-4);
+}
+
+TEST(SolveOde, StopRequestedBeforehandMakesNoPass)
+{
+    CalcEngine engine;
+    ASSERT_EQ(compileSet(engine, E::modeSolveOde, {"y1"}), E::resultOk);
+    std::stop_source stop;
+    stop.request_stop();
+    double y = 1.0;
+    std::uint32_t loops = 99;
+    engine.solveOdeSystem(0.0, 1.0, &y, 1.0e-5, 1.0e-5, &loops, stop.get_token());
+    EXPECT_EQ(loops, 0u);
+    EXPECT_EQ(y, 1.0);
+}
+
+// x-Start equal to x-End would run 5,000,000 passes; the request ends it long before.
+TEST(SolveOde, StopRequestedDuringTheRunEndsItEarly)
+{
+    CalcEngine engine;
+    ASSERT_EQ(compileSet(engine, E::modeSolveOde, {"y1"}), E::resultOk);
+    std::stop_source stop;
+    double y = 1.0;
+    std::uint32_t loops = 0;
+    std::thread run([&] { engine.solveOdeSystem(2.0, 2.0, &y, 1.0e-5, 1.0e-5, &loops, stop.get_token()); });
+    stop.request_stop();
+    run.join();
+    EXPECT_LT(loops, 5000000u);
+    EXPECT_EQ(y, 1.0);
 }
 
 }  // namespace

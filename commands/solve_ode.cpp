@@ -1,0 +1,238 @@
+#include "app/CalcWindow.h"
+#include "commands/DialogFields.h"
+#include "commands/OdeDialog.h"
+#include "commands/YInitDialog.h"
+#include "commands/command_input.h"
+#include "commands/engine_use.h"
+#include "commands/result_lines.h"
+#include "platform/DosBeep.h"
+#include "platform/ILineAnchor.h"
+#include "platform/IMessageBox.h"
+#include "platform/MainThreadCall.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One Solve ODE command on its own thread. It compiles and integrates on an
+// engine of its own; everything it does with the window happens on the main
+// thread, which stops doing it once the program is closing.
+class SolveOdeRun {
+public:
+    SolveOdeRun(CalcWindow& window, IMultiLineEdit& edit, std::stop_token stop)
+        : window(window), edit(edit), stop(std::move(stop))
+    {
+    }
+    ~SolveOdeRun();
+
+    void execute();
+
+private:
+    bool onMainThread(const std::function<void()>& call);
+    void readBlock();
+    unsigned long blockStartAbove(unsigned long cursorLine) const;
+    bool compileEquations();
+    bool askInitialValues();
+    bool askParameters();
+    void integrate();
+    void writeResults();
+
+    CalcWindow& window;
+    IMultiLineEdit& edit;
+    std::stop_token stop;
+    CalcEngine engine;
+
+    bool blockFound = false;
+    unsigned long firstLine = 0;
+    std::vector<IString> equations;
+    std::unique_ptr<ILineAnchor> resultPlace;
+
+    std::vector<double> initialValues;
+    std::vector<double> values;
+    bool minimize = false;
+    double x0 = 0.0, xEnd = 0.0, tol = 0.0, h = 0.0;
+    std::uint32_t loops = 0;
+};
+
+constexpr unsigned long notFound = static_cast<unsigned long>(-1);
+
+SolveOdeRun::~SolveOdeRun()
+{
+    // The anchor lives in the edit's text, which only the main thread touches.
+    callOnMainThread([this] { resultPlace.reset(); });
+}
+
+bool SolveOdeRun::onMainThread(const std::function<void()>& call)
+{
+    bool ran = false;
+    callOnMainThread([&] {
+        if (stop.stop_requested())
+            return;
+        call();
+        ran = true;
+    });
+    return ran;
+}
+
+void SolveOdeRun::execute()
+{
+    if (!onMainThread([this] { readBlock(); }) || !blockFound)
+        return;
+    engine.variableMode = CalcEngine::modeSolveOde;
+    engine.expressionCount = static_cast<std::uint32_t>(equations.size());
+    if (!compileEquations())
+        return;
+    if (askInitialValues() && askParameters()) {
+        integrate();
+        if (!stop.stop_requested())
+            writeResults();
+    }
+    leaveEngineEmpty(engine);
+}
+
+// A cursor line with "}" closes a block that the nearest "{" line above opens;
+// one that holds "{" as well closes an empty block. Any other line is one equation.
+void SolveOdeRun::readBlock()
+{
+    engine.setDegreeMode(window.degreeMode);
+    const unsigned long cursorLine = edit.cursorLinePosition();
+    IString cursorText = edit.text(cursorLine);
+    cursorText.strip(inputBlanks);
+    if (!cursorText.indexOf("}")) {
+        firstLine = cursorLine;
+        equations.push_back(edit.text(cursorLine));
+    } else if (cursorText.indexOf("{")) {
+        firstLine = cursorLine + 1;
+    } else {
+        const unsigned long openLine = blockStartAbove(cursorLine);
+        if (openLine == notFound) {
+            IMessageBox box(IWindow::desktopWindow());
+            box.setTitle("Error Message");
+            box.show("No left curl paranthese is found ({)");
+            return;
+        }
+        firstLine = openLine + 1;
+        for (unsigned long line = firstLine; line < cursorLine; ++line)
+            equations.push_back(edit.text(line));
+    }
+    resultPlace = std::make_unique<ILineAnchor>(edit, cursorLine);
+    blockFound = true;
+}
+
+unsigned long SolveOdeRun::blockStartAbove(unsigned long cursorLine) const
+{
+    for (unsigned long line = cursorLine; line-- > 0;) {
+        if (edit.text(line).indexOf("{"))
+            return line;
+    }
+    return notFound;
+}
+
+bool SolveOdeRun::compileEquations()
+{
+    for (std::size_t k = 0; k < equations.size(); ++k) {
+        const IString text = inputText(equations[k], commentCutMark);
+        if (text.length() == 0) {
+            onMainThread([this] { window.reportMissingExpression(); });
+            leaveEngineEmpty(engine);
+            return false;
+        }
+        const int result = engine.compile(text.c_str());
+        if (result < 0) {
+            const unsigned long line = firstLine + k;
+            onMainThread([&] { window.reportExpressionError(line, result, engine.readPos); });
+            leaveEngineEmpty(engine);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SolveOdeRun::askInitialValues()
+{
+    const unsigned long count = equations.size();
+    for (unsigned long k = 1; k <= count; ++k) {
+        IString prompt = "Initialization " + IString(k) + " of " + IString(count);
+        IString label = "y" + IString(k) + "=";
+        IString value = "0.0";
+        bool accepted = false;
+        onMainThread([&] {
+            const auto dialog = std::make_unique<YInitDialog>(&prompt, &label, &value, &window);
+            accepted = dialog->showModally() != dialogCancelled;
+        });
+        if (!accepted)
+            return false;
+        initialValues.push_back(value.asDouble());
+    }
+    values = initialValues;
+    return true;
+}
+
+bool SolveOdeRun::askParameters()
+{
+    IString xStartText("0.0"), xEndText("0.0"), firstStepText("1.0e-5"), toleranceText("1.0e-5");
+    bool accepted = false;
+    onMainThread([&] {
+        int flag = window.minimizeWhileCalculating;
+        const auto dialog
+            = std::make_unique<OdeDialog>(&xStartText, &xEndText, &firstStepText, &toleranceText, &flag, &window);
+        accepted = dialog->showModally() != dialogCancelled;
+        if (accepted)
+            window.setMinimizeWhileCalculating(flag);
+        minimize = flag != 0;
+    });
+    x0 = xStartText.asDouble();
+    xEnd = xEndText.asDouble();
+    tol = toleranceText.asDouble();
+    h = firstStepText.asDouble();
+    return accepted;
+}
+
+void SolveOdeRun::integrate()
+{
+    if (minimize)
+        onMainThread([this] { window.minimize(); });
+    engine.solveOdeSystem(x0, xEnd, values.data(), tol, h, &loops, stop);
+    if (!minimize || stop.stop_requested())
+        return;
+    postToMainThread([&window = window, stop = stop] {
+        if (stop.stop_requested())
+            return;
+        window.restore();
+        window.focusEditWindow();
+    });
+    DosBeep(200, 200);
+}
+
+void SolveOdeRun::writeResults()
+{
+    onMainThread([this] {
+        ResultLines lines = resultLinesBelow(edit, resultPlace->lineNumber());
+        lines.write("| Integration started at x=" + IString(x0) + ", ended at x=" + IString(xEnd));
+        for (unsigned long k = 1; k <= values.size(); ++k) {
+            lines.write("| Initial value for y" + IString(k) + "= " + IString(initialValues[k - 1])
+                        + ", Final value for y" + IString(k) + "= " + IString(values[k - 1]));
+        }
+        lines.write("| Number of loops in Runge-Kutta routine was " + IString(static_cast<unsigned long>(loops)));
+        lines.write("| Desired accuracy was " + IString(tol));
+        lines.writeSeparator();
+    });
+}
+
+}  // namespace
+
+void CalcWindow::solveOdeCommand()
+{
+    SolveOdeRun run(*this, editControl, solveOdeRuns.stopToken());
+    run.execute();
+}
+
+void CalcWindow::startSolveOde()
+{
+    solveOdeRuns.start([this] { solveOdeCommand(); });
+}
+
+void CalcWindow::stopSolveOde() { solveOdeRuns.requestStop(); }
+
+IBase::Boolean CalcWindow::isSolvingOde() const { return solveOdeRuns.anyRunning(); }
