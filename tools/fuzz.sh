@@ -20,10 +20,14 @@ fuzz() {
     "$out/$target" "$here/tests/fuzz/corpus/$target"
 }
 
-targets=(engine data_list)
+# The file readers go through Qt and the disk, some thousand times slower a run.
+declare -A runs=([engine]=100000 [data_list]=100000 [last_session]=2000 [profile]=2000)
+targets=(engine data_list last_session profile)
+# The file targets write their files here; tmpfs spares them the disk's syncs.
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 if [ -z "$seconds" ]; then
   for target in "${targets[@]}"; do
-    fuzz "$target" -runs=100000 2> "$out/$target.log" || { tail -50 "$out/$target.log"; exit 1; }
+    fuzz "$target" -runs="${runs[$target]}" 2> "$out/$target.log" || { tail -50 "$out/$target.log"; exit 1; }
     tail -1 "$out/$target.log"
   done
   exit 0
