@@ -43,6 +43,10 @@ void CommandWindow::SetUp()
     formerDirectory = QDir::currentPath();
     QDir::setCurrent(directory.path());
     window = std::make_unique<CalcWindow>("Tolvanix Version 0.1a - Freeware Calculator", WND_MAIN);
+    // A first start opens the About box; it must not take a dialog's answers.
+    QCoreApplication::processEvents();
+    if (QWidget* about = QApplication::activeModalWidget())
+        about->close();
 }
 
 void CommandWindow::TearDown()
@@ -100,12 +104,12 @@ std::string CommandWindow::selectedText() const
     return editor().textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n').toStdString();
 }
 
-bool CommandWindow::waitUntil(const std::function<bool()>& done)
+bool CommandWindow::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > 20000)
+        if (clock.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }

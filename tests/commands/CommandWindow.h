@@ -32,7 +32,7 @@ protected:
 
     // Lets the main thread serve the window until done() holds; false when it
     // did not within the time-out.
-    static bool waitUntil(const std::function<bool()>& done);
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
     bool waitForSolveOde();
 
     std::unique_ptr<CalcWindow> window;

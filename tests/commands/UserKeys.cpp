@@ -7,9 +7,21 @@
 
 namespace {
 
+// A modal window that has just opened may not be active yet on a busy machine;
+// a user's keys go to it all the same.
+QWidget* keyTarget()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!QApplication::focusWidget() && modal) {
+        QApplication::setActiveWindow(modal);
+        QCoreApplication::processEvents();
+    }
+    return QApplication::focusWidget();
+}
+
 void typeKey(char key)
 {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = keyTarget();
     ASSERT_NE(focus, nullptr) << "nothing has the focus";
     switch (key) {
     case '\t':

@@ -4,7 +4,6 @@
 #include "tests/platform/ModalAnswer.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -35,15 +34,6 @@ void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
 
 class SaveFault : public CommandWindow, public testing::WithParamInterface<FaultCase> {
 protected:
-    // A first start opens the About box; it must not take the failure's answer.
-    void SetUp() override
-    {
-        CommandWindow::SetUp();
-        QCoreApplication::processEvents();
-        if (QWidget* about = QApplication::activeModalWidget())
-            about->close();
-    }
-
     void TearDown() override
     {
         QDir::setCurrent(QFileInfo(folder->path()).path());
