@@ -6,4 +6,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/asan-build.sh"
 source "$here/tools/sanitizer-options.sh"
 cd "$here/build-asan"
-ctest --output-on-failure --parallel "$(nproc)"
+# Under the sanitizers a test that hangs is ended after 15 minutes.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 900
