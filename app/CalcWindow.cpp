@@ -58,6 +58,7 @@ CalcWindow::~CalcWindow()
     // and the information line that would show its text is already gone by then.
     flyOverHelp.stopHandlingEventsFor(&toolBar);
     delete helpHandler;
+    delete helpWindow;
     delete editMenuHandler;
 }
 
