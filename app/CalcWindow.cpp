@@ -1,4 +1,5 @@
 #include "app/CalcWindow.h"
+#include "app/CalcHelpHandler.h"
 #include "app/ReadableFile.h"
 #include "app/SettingsProfile.h"
 #include "platform/IColor.h"
@@ -25,6 +26,7 @@ CalcWindow::CalcWindow(const char* title, unsigned long id)
       commandHandler(this, &menuBar),
       infoArea(this, 0),
       editMenuHandler(nullptr),
+      helpHandler(nullptr),
       accelerator(ACCEL_MAIN, this)
 {
     setIcon(ICON_MAIN);
@@ -55,6 +57,9 @@ CalcWindow::~CalcWindow()
     // Destroying a button under the mouse moves the mouse onto its neighbour,
     // and the information line that would show its text is already gone by then.
     flyOverHelp.stopHandlingEventsFor(&toolBar);
+    delete helpHandler;
+    delete helpWindow;
+    delete editMenuHandler;
 }
 
 void CalcWindow::prepareFirstStart()

@@ -24,6 +24,8 @@
 #include <optional>
 #include <span>
 
+class CalcHelpHandler;
+
 class CalcWindow : public CalcEngine, public IFrameWindow {
 public:
     // The id is the frame's window id and the id of its menu bar.
@@ -100,6 +102,7 @@ private:
     CalcCommandHandler commandHandler;
     IInfoArea infoArea;
     EditMenuHandler* editMenuHandler;
+    CalcHelpHandler* helpHandler;
     IAccelerator accelerator;
     // Last, so that the window waits for the runs before anything else goes.
     SolveOdeRuns solveOdeRuns;

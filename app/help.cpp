@@ -7,7 +7,8 @@ IBase::Boolean CalcWindow::createHelp()
     helpWindow = new IHelpWindow(HELP_TABLE_MAIN, this);
     helpWindow->addLibraries("TX.HLP");
     helpWindow->setTitle(STR_HELP_TITLE);
-    (new CalcHelpHandler())->handleEventsFor(this);
+    helpHandler = new CalcHelpHandler();
+    helpHandler->handleEventsFor(this);
     return true;
 }
 

@@ -5,9 +5,12 @@
 
 namespace {
 
+// lgamma writes the sign to the global signgam, a race when Solve ODE's thread and
+// the main thread evaluate fac at once; lgamma_r gives the same value and keeps the sign.
 double factorial(double a)
 {
-    return a > -1.0 ? std::exp(std::lgamma(a + 1.0)) : std::tgamma(a + 1.0);
+    int sign = 0;
+    return a > -1.0 ? std::exp(lgamma_r(a + 1.0, &sign)) : std::tgamma(a + 1.0);
 }
 
 // "^" and the functions; the steps apply + - * / themselves.

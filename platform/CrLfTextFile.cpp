@@ -1,6 +1,6 @@
 #include "platform/CrLfTextFile.h"
+#include "platform/WholeFile.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -37,10 +37,5 @@ QString textOfCrLfFile(const QByteArray& fileBytes)
 
 bool writeCrLfTextFile(const QString& fileName, const QByteArray& textBytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(textBytes);
-    file.putChar(endMark);
-    return file.commit();
+    return writeWholeFile(fileName, textBytes + endMark);
 }

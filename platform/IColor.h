@@ -6,7 +6,8 @@ class QColor;
 // the program's colour table; a number outside it gives black.
 class IColor {
 public:
-    enum Color {
+    // A fixed type, so that a number outside the names is a value too.
+    enum Color : int {
         white, blue, red, pink, green, cyan, yellow, black,
         darkGray, darkBlue, darkRed, darkPink, darkGreen, darkCyan, brown, paleGray
     };

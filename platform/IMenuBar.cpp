@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <ranges>
 
 IMenuBar::IMenuBar(const IResourceId& menuId, IFrameWindow* frame)
     : IMenuBar(requireResource(findMenuResource(std::uint32_t(menuId.id())), "Menu", menuId.id()), frame)
@@ -39,9 +38,10 @@ void IMenuBar::connectMenu(QMenu& menu)
     QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this, &menu] { showing(menu); });
     QObject::connect(&menu, &QMenu::aboutToHide, &menu, [this, &menu] {
         // Undo, latest first, what the handlers changed for this showing.
-        for (auto& [item, wasEnabled] : std::views::reverse(changesForShowing_[&menu])) {
-            if (item)
-                item->setEnabled(wasEnabled);
+        const auto& changes = changesForShowing_[&menu];
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+            if (change->first)
+                change->first->setEnabled(change->second);
         }
         changesForShowing_.erase(&menu);
     });

@@ -2,17 +2,38 @@
 
 #include "platform/IAccessError.h"
 #include "platform/LittleEndian.h"
+#include "platform/WholeFile.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QFile>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
 IAccessError profileError(const std::string& fileName, const std::string& what)
 {
     return IAccessError(IString((fileName + ": " + what).c_str()));
+}
+
+// QSettings puts a file that a full disk cut short in place of the old one and
+// reports no error. A copy read afresh (the original's contents are cached)
+// shows whether the file holds every value.
+bool holdsEveryValue(const QSettings& settings)
+{
+    const QTemporaryDir directory;
+    const QString copyName = directory.filePath("copy");
+    if (!directory.isValid() || !QFile::copy(settings.fileName(), copyName))
+        return false;
+    const QSettings copy(copyName, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    return copy.allKeys().size() == keys.size() &&
+           std::all_of(keys.begin(), keys.end(), [&](const QString& key) { return copy.value(key) == settings.value(key); });
 }
 
 }  // namespace
@@ -79,9 +100,13 @@ std::string IProfile::path(const char* key, const char* applicationName) const
 
 void IProfile::write(const char* key, const IString& data, const char* applicationName)
 {
+    const std::optional<QByteArray> before = wholeFileBytes(settings_->fileName());
     settings_->setValue(QString::fromStdString(path(key, applicationName)),
                         QByteArray(data.c_str(), static_cast<qsizetype>(data.length())));
     settings_->sync();
-    if (settings_->status() != QSettings::NoError)
-        throw profileError(fileName_, std::string("the key \"") + key + "\" cannot be written");
+    if (settings_->status() == QSettings::NoError && holdsEveryValue(*settings_))
+        return;
+    if (before)
+        writeWholeFile(settings_->fileName(), *before);
+    throw profileError(fileName_, std::string("the key \"") + key + "\" cannot be written");
 }

@@ -11,7 +11,8 @@ class QToolBar;
 
 class IToolBar : public IWindow {
 public:
-    enum Location { aboveClient = 0, belowClient = 1, leftOfClient = 2, rightOfClient = 3 };
+    // A fixed type, so that a number outside the names is a value too.
+    enum Location : int { aboveClient = 0, belowClient = 1, leftOfClient = 2, rightOfClient = 3 };
 
     struct Style {};
     static Style defaultStyle() { return {}; }
