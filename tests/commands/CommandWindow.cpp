@@ -44,9 +44,12 @@ void CommandWindow::SetUp()
     QDir::setCurrent(directory.path());
     window = std::make_unique<CalcWindow>("Tolvanix Version 0.1a - Freeware Calculator", WND_MAIN);
     // A first start opens the About box; it must not take a dialog's answers.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    if (QWidget* about = QApplication::activeModalWidget())
-        about->close();
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window->widget() && other->isVisible())
+            other->close();
+    }
 }
 
 void CommandWindow::TearDown()
