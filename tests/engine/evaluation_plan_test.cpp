@@ -78,7 +78,12 @@ private:
     std::mt19937_64 generator{104};
 };
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Every number to the bit. The sign and payload of a NaN are the compiler's
+// choice (clang and gcc negate a NaN differently), so any two NaNs count as equal.
+bool sameBits(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 TEST(EvaluationPlan, EvaluateGivesTheLiteralValueOfTheTables)
 {
