@@ -11,6 +11,7 @@ forks=${2:-1}
 bash "$here/tools/asan-build.sh"
 source "$here/tools/sanitizer-options.sh"
 out="$here/build-asan/fuzz"
+mkdir -p "$out"
 
 fuzz() {
   local target=$1
