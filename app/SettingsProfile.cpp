@@ -2,9 +2,20 @@
 
 #include "platform/LittleEndian.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
+
+// A stored rectangle may hold any int32; its coordinates are kept within the
+// widget sizes Qt knows, so that turning them over and taking widths cannot overflow.
+int withinScreenRange(std::int64_t coordinate)
+{
+    constexpr std::int64_t farthest = 16777215;
+    return static_cast<int>(std::clamp(coordinate, -farthest, farthest));
+}
+
+int flipped(int desktopHeight, std::int32_t y) { return withinScreenRange(std::int64_t(desktopHeight) - y); }
 
 unsigned char byteAt(const IString& record, unsigned long offset)
 {
@@ -29,8 +40,8 @@ IColor colorOfRecord(const IString& record)
 
 IString frameRectRecord(const IRectangle& frame, int desktopHeight)
 {
-    return littleEndianBytes(frame.left()) + littleEndianBytes(desktopHeight - frame.bottom())
-         + littleEndianBytes(frame.right()) + littleEndianBytes(desktopHeight - frame.top());
+    return littleEndianBytes(frame.left()) + littleEndianBytes(flipped(desktopHeight, frame.bottom()))
+         + littleEndianBytes(frame.right()) + littleEndianBytes(flipped(desktopHeight, frame.top()));
 }
 
 IRectangle frameRectOfRecord(const IString& record, int desktopHeight)
@@ -39,7 +50,8 @@ IRectangle frameRectOfRecord(const IString& record, int desktopHeight)
     const std::int32_t bottom = littleEndianInt32(record, 4);
     const std::int32_t right = littleEndianInt32(record, 8);
     const std::int32_t top = littleEndianInt32(record, 12);
-    return IRectangle(left, desktopHeight - top, right, desktopHeight - bottom);
+    return IRectangle(withinScreenRange(left), flipped(desktopHeight, top), withinScreenRange(right),
+                      flipped(desktopHeight, bottom));
 }
 
 IString toolBarLocationRecord(int location)
