@@ -1,9 +1,11 @@
-#include "tests/commands/CommandWindow.h"
-#include "tests/commands/ModalAnswers.h"
+#include "tests/gui/CommandDriver.h"
+#include "tests/gui/DialogAnswers.h"
+#include "tests/gui/MainWindowDriver.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -20,23 +22,32 @@ const std::string shortRunResult = "| Integration started at x=0, ended at x=1\n
                                    "| Number of loops in Runge-Kutta routine was 20\n"
                                    "| Desired accuracy was 1e-05\n" + separator;
 
-class SolveOdeBeside : public CommandWindow {
+class SolveOdeBeside : public testing::Test {
 protected:
     // A guard against a hang only: under the sanitizers the long run takes a while.
-    static bool serveUntil(const std::function<bool()>& done) { return waitUntil(done, 600000); }
+    static bool serveUntil(const std::function<bool()>& done) { return waitUntil(done, std::chrono::minutes(10)); }
 
+    std::string text() const { return editWindow(*window).toPlainText().toStdString(); }
     bool textHolds(const std::string& part) const { return text().find(part) != std::string::npos; }
 
     // Into the edit window, which keeps its keys when no window is active.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&editWindow(*window), Qt::Key(key), modifiers);
+    }
+
     void type(const std::string& keys)
     {
         for (const char key : keys) {
             if (key == '\n')
-                QTest::keyClick(&editor(), Qt::Key_Return);
+                QTest::keyClick(&editWindow(*window), Qt::Key_Return);
             else
-                QTest::keyClick(&editor(), key);
+                QTest::keyClick(&editWindow(*window), key);
         }
     }
+
+    const WorkingDirectory directory;
+    std::unique_ptr<CalcWindow> window = startMainWindow();
 };
 
 // While a Solve ODE of 5,000,000 passes runs on its thread, the user deletes a
@@ -44,26 +55,26 @@ protected:
 // Solve ODE. Each result lands below its own block and every typed key stays.
 TEST_F(SolveOdeBeside, UserGoesOnWorkingWhileALongRunIntegrates)
 {
-    setText("header line 1\nheader line 2\n{\ny1\n}\nafter", 4);
-    ModalAnswers longRun({typing("1\n"), typing("\n")});
-    give(CMD_SOLVE_ODE, Way::key);
-    ASSERT_TRUE(serveUntil([&] { return longRun.allAnswered(); }));
+    setEditText(*window, "header line 1\nheader line 2\n{\ny1\n}\nafter", 4);
+    ModalAnswers longRun({answerByTyping("1\n"), answerByTyping("\n")});
+    giveCommand(*window, CMD_SOLVE_ODE, Way::key);
+    ASSERT_TRUE(serveUntil([&] { return longRun.seen() == 2; }));
     ASSERT_TRUE(window->isSolvingOde());
 
-    pressKey(Qt::Key_Home, Qt::ControlModifier);
-    pressKey(Qt::Key_Down, Qt::ShiftModifier);
-    pressKey(Qt::Key_Delete);
-    pressKey(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Home, Qt::ControlModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Delete);
+    press(Qt::Key_End, Qt::ControlModifier);
     type("\n2+3");
-    give(CMD_CALCULATE, Way::key);
+    press(Qt::Key_Right, Qt::ControlModifier);  // Calculate
     type("1,2,3");
-    give(CMD_STATISTIC, Way::key);
-    pressKey(Qt::Key_End);
+    giveCommand(*window, CMD_STATISTIC, Way::key);
+    press(Qt::Key_End);
     type("\n{\ny1\n}");
-    ModalAnswers shortRun({typing("1\n"), typing("\t1\n")});
-    give(CMD_SOLVE_ODE, Way::key);
-    ASSERT_TRUE(serveUntil([&] { return shortRun.allAnswered() && textHolds("ended at x=1"); }));
-    pressKey(Qt::Key_End, Qt::ControlModifier);
+    ModalAnswers shortRun({answerByTyping("1\n"), answerByTyping("\t1\n")});
+    giveCommand(*window, CMD_SOLVE_ODE, Way::key);
+    ASSERT_TRUE(serveUntil([&] { return shortRun.seen() == 2 && textHolds("ended at x=1"); }));
+    press(Qt::Key_End, Qt::ControlModifier);
     type("\ntyped while solving");
 
     ASSERT_TRUE(serveUntil([&] { return !window->isSolvingOde(); }));

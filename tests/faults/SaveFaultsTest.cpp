@@ -1,7 +1,7 @@
 #include "app/SettingsProfile.h"
-#include "tests/commands/CommandWindow.h"
 #include "tests/faults/FaultFolder.h"
-#include "tests/platform/ModalAnswer.h"
+#include "tests/gui/MainWindowDriver.h"
+#include "tests/gui/ModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -32,15 +33,17 @@ struct FaultCase {
 
 void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
 
-class SaveFault : public CommandWindow, public testing::WithParamInterface<FaultCase> {
+class SaveFault : public testing::TestWithParam<FaultCase> {
 protected:
     void TearDown() override
     {
+        window.reset();
         QDir::setCurrent(QFileInfo(folder->path()).path());
         folder.reset();
-        CommandWindow::TearDown();
     }
 
+    const WorkingDirectory directory;
+    std::unique_ptr<CalcWindow> window = startMainWindow();
     std::unique_ptr<FaultFolder> folder;
 };
 
@@ -51,7 +54,7 @@ TEST_P(SaveFault, KeepsTheOldFileWholeAndReportsTheFailure)
     folder = std::make_unique<FaultFolder>(QDir::currentPath());
     if (const auto reason = folder->make(c.fault, oldSession, oldProfile))
         GTEST_SKIP() << *reason;
-    editor().setPlainText(QString::fromLatin1(longText()));
+    editWindow(*window).setPlainText(QString::fromLatin1(longText()));
     QDir::setCurrent(folder->path());
 
     std::string boxTitle;
@@ -64,7 +67,7 @@ TEST_P(SaveFault, KeepsTheOldFileWholeAndReportsTheFailure)
     EXPECT_FALSE(window->saveSettings());
     EXPECT_FALSE(window->saveLastSession());
 
-    EXPECT_TRUE(box.answered()) << "a box reports the failure";
+    EXPECT_TRUE(box.seen()) << "a box reports the failure";
     EXPECT_EQ(boxTitle, "Tolvanix Version 0.1a - Freeware Calculator");
     const bool inTheWay = c.fault == Fault::directoryInTheWay;
     EXPECT_EQ(fileBytes("LastSess"), inTheWay ? std::nullopt : std::optional(oldSession));

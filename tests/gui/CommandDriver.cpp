@@ -36,7 +36,6 @@ const CommandWays& waysOf(CommandId command)
 
 }  // namespace
 
-const QString separator = "|_______________________________________________________\n ";
 
 void giveCommand(CalcWindow& window, CommandId command, Way way)
 {

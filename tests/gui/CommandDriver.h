@@ -23,4 +23,6 @@ void setEditText(CalcWindow& window, const QString& text, int cursorLine);
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(120));
 bool waitForSolveOde(const CalcWindow& window);
 
-extern const QString separator;  // the separator line and the blank line after it
+// The separator line and the blank line after it. Inline, so that it is ready
+// before the tables of the files that include it.
+inline const QString separator = "|_______________________________________________________\n ";
