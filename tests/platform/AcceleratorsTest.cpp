@@ -1,3 +1,4 @@
+#include "CommandLog.h"
 #include "platform/AcceleratorKeys.h"
 #include "platform/IAccelerator.h"
 #include "platform/ICommandHandler.h"
@@ -87,24 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, AcceleratorMatch,
                     Press{"metaCtrlRight", Qt::Key_Right, Qt::ControlModifier | Qt::MetaModifier, "",
                           std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
-
-class CommandLog : public ICommandHandler {
-public:
-    std::vector<unsigned long> commands;
-    std::vector<unsigned long> systemCommands;
-
-protected:
-    Boolean command(ICommandEvent& event) override
-    {
-        commands.push_back(event.commandId());
-        return true;
-    }
-    Boolean systemCommand(ICommandEvent& event) override
-    {
-        systemCommands.push_back(event.commandId());
-        return true;
-    }
-};
 
 class AcceleratorFixture : public testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "CommandLog.h"
 #include "platform/ICommandHandler.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IInfoArea.h"
@@ -38,24 +39,6 @@ const MenuTemplate fixture{
          {item(CMD_TOOLBAR_ABOVE, "Set Toolbar ~Above"), item(CMD_USE_DEGREES, "Use ~degrees"),
           item(ampersandItem, "Fish & ~Chips")}},
     }};
-
-class CommandLog : public ICommandHandler {
-public:
-    std::vector<unsigned long> commands;
-    std::vector<unsigned long> systemCommands;
-
-protected:
-    Boolean command(ICommandEvent& event) override
-    {
-        commands.push_back(event.commandId());
-        return true;
-    }
-    Boolean systemCommand(ICommandEvent& event) override
-    {
-        systemCommands.push_back(event.commandId());
-        return true;
-    }
-};
 
 class MenuFixture : public testing::Test {
 protected:
