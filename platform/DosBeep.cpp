@@ -1,4 +1,5 @@
 #include "platform/DosBeep.h"
+#include "platform/MainThreadCall.h"
 #include "platform/ToneGenerator.h"
 
 #include <QApplication>
@@ -60,6 +61,5 @@ void DosBeep(unsigned long frequency, unsigned long duration)
     if (QThread::currentThread() == qApp->thread())
         playTone(frequency, duration);
     else
-        QMetaObject::invokeMethod(qApp, [frequency, duration] { playTone(frequency, duration); },
-                                  Qt::QueuedConnection);
+        postToMainThread([frequency, duration] { playTone(frequency, duration); });
 }

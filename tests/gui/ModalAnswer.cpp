@@ -39,8 +39,8 @@ ModalAnswer::ModalAnswer(Answer answer, std::chrono::milliseconds timeout)
 void ModalAnswer::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (answered_) {
-        if (modal != answered_) {
+    if (seen_) {
+        if (!answered_ || modal != answered_) {
             timer_.stop();
         } else if (std::chrono::steady_clock::now() > deadline_) {
             timer_.stop();

@@ -3,12 +3,12 @@
 // Create the answer before the action that opens the window: the window's
 // own modal loop runs, and the answer acts from inside it.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <QTimer>
 #include <chrono>
 #include <functional>
-
-class QWidget;
 
 class ModalAnswer {
 public:
@@ -30,8 +30,9 @@ private:
     Answer answer_;
     std::chrono::milliseconds timeout_;
     std::chrono::steady_clock::time_point deadline_;
-    QWidget* alreadyOpen_;
-    QWidget* answered_ = nullptr;
+    // Guarded: a window opened later may take the address of one that is gone.
+    QPointer<QWidget> alreadyOpen_;
+    QPointer<QWidget> answered_;
     bool seen_ = false;
     QString title_;
     QString text_;
@@ -53,7 +54,7 @@ private:
     void poll();
 
     std::chrono::milliseconds timeout_;
-    QWidget* watched_ = nullptr;
+    QPointer<QWidget> watched_;
     std::chrono::steady_clock::time_point openedAt_;
     QTimer timer_;
 };

@@ -2,12 +2,14 @@
 #include "platform/MainThreadCall.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -113,6 +115,41 @@ TEST(MainThreadCall, PostReturnsBeforeTheCallRuns)
     EXPECT_TRUE(posted);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(serveUntil([&] { return ran.load(); }));
+}
+
+TEST(MainThreadCall, CallsOfOneThreadRunInTheOrderTheyWereMade)
+{
+    std::atomic<bool> done = false;
+    std::string order;
+    IThread thread;
+    thread.start([&] {
+        postToMainThread([&] { order += 'a'; });
+        postToMainThread([&] { order += 'b'; });
+        callOnMainThread([&] { order += 'c'; });
+        done = true;
+    });
+    ASSERT_TRUE(serveUntil([&] { return done.load(); }));
+    EXPECT_EQ(order, "abc");
+}
+
+// As when one run's dialog is open while another run writes its results.
+TEST(MainThreadCall, RunsInsideTheModalLoopOfAnotherThreadsCall)
+{
+    std::atomic<bool> done = false;
+    bool secondRan = false;
+    IThread first;
+    first.start([&] {
+        callOnMainThread([&] {
+            QEventLoop modal;
+            QTimer::singleShot(std::chrono::seconds(10), &modal, &QEventLoop::quit);
+            IThread second;
+            second.start([&] { callOnMainThread([&] { secondRan = true; modal.quit(); }); });
+            modal.exec();
+        });
+        done = true;
+    });
+    ASSERT_TRUE(serveUntil([&] { return done.load(); }));
+    EXPECT_TRUE(secondRan);
 }
 
 // Without the exception the watchdog ends the loop, and nothing is thrown.
