@@ -1,6 +1,6 @@
-#include "CommandDriver.h"
-#include "DialogAnswers.h"
-#include "MainWindowDriver.h"
+#include "tests/gui/CommandDriver.h"
+#include "tests/gui/DialogAnswers.h"
+#include "tests/gui/MainWindowDriver.h"
 
 #include <QMainWindow>
 #include <QPlainTextEdit>
