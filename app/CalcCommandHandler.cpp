@@ -2,16 +2,11 @@
 #include "app/AboutDialog.h"
 #include "app/CalcWindow.h"
 #include "app/CloseDialog.h"
+#include "commands/DialogFields.h"
 #include "platform/IMenuBar.h"
 #include "resources/ResourceIds.h"
 
 #include <memory>
-
-namespace {
-
-constexpr unsigned long cancelResult = 2;
-
-}  // namespace
 
 CalcCommandHandler::CalcCommandHandler(CalcWindow* window, IMenuBar* windowMenuBar)
     : mainWindow(window), menuBar(windowMenuBar)
@@ -150,7 +145,7 @@ IBase::Boolean CalcCommandHandler::systemCommand(ICommandEvent& event)
         return false;
     const auto dialog = std::make_unique<CloseDialog>(mainWindow);
     dialog->showModally();
-    if (dialog->result() == cancelResult)
+    if (dialog->result() == dialogCancelled)
         return true;
     mainWindow->stopSolveOde();
     mainWindow->saveSettings();

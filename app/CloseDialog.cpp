@@ -1,12 +1,6 @@
 #include "app/CloseDialog.h"
+#include "commands/DialogFields.h"
 #include "resources/ResourceIds.h"
-
-namespace {
-
-constexpr unsigned long okId = 1;
-constexpr unsigned long cancelId = 2;
-
-}  // namespace
 
 CloseDialog::CloseDialog(IWindow* owner) : IFrameWindow(DLG_CLOSE, owner, IFrameWindow::tryDialogResource)
 {
@@ -15,11 +9,5 @@ CloseDialog::CloseDialog(IWindow* owner) : IFrameWindow(DLG_CLOSE, owner, IFrame
 
 CloseDialog::~CloseDialog() = default;
 
-IBase::Boolean CloseDialog::command(ICommandEvent& event)
-{
-    const unsigned long id = event.commandId();
-    if (id != okId && id != cancelId)
-        return false;
-    dismiss(id);
-    return true;
-}
+// Nothing to write back: the caller reads only how the dialog ended.
+IBase::Boolean CloseDialog::command(ICommandEvent& event) { return answerOkOrCancel(*this, event, [] {}); }

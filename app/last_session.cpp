@@ -1,6 +1,6 @@
 #include "app/CalcWindow.h"
 #include "app/ReadableFile.h"
-#include "platform/IMessageBox.h"
+#include "commands/desktop_message.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ IBase::Boolean CalcWindow::saveLastSession()
 IBase::Boolean CalcWindow::loadLastSession()
 {
     if (!isReadableFile(lastSessionName, shortestLastSession)) {
-        IMessageBox box(IWindow::desktopWindow());
-        box.setTitle("Error");
-        box.show("Nothing to load");
+        showDesktopMessage("Error", "Nothing to load");
         return false;
     }
     editControl.addLine("", 0);

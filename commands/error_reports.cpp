@@ -1,6 +1,6 @@
 #include "app/CalcWindow.h"
 #include "commands/command_input.h"
-#include "platform/IMessageBox.h"
+#include "commands/desktop_message.h"
 #include "platform/IRange.h"
 
 namespace {
@@ -9,13 +9,14 @@ struct ErrorRule {
     const char* message;
     long placeFromReadPos;  // the error place is readPos plus this
     const char* stopCharacters;
+    long firstFromStop = 0;  // the selection starts this far from the stop character found
 };
 
 const ErrorRule& errorRule(int resultCode)
 {
     static const ErrorRule unknownExpression{"Unknown expression", -1, "()*/+-^"};
     static const ErrorRule variableNotAllowed{"Variable not allowed for issued command", -2, "()*/+-^"};
-    static const ErrorRule statisticValue{"Expression not accepted in statistical operation", 0, ",()*/+-^"};
+    static const ErrorRule statisticValue{"Expression not accepted in statistical operation", 0, ",()*/+-^", -1};
     static const ErrorRule otherError{"", 0, "()*/+-^"};
     switch (resultCode) {
     case CalcEngine::errorUnknownExpression:
@@ -29,16 +30,9 @@ const ErrorRule& errorRule(int resultCode)
     }
 }
 
-void showCommandMessage(const char* title, const char* text)
-{
-    IMessageBox box(IWindow::desktopWindow());
-    box.setTitle(title);
-    box.show(text);
-}
-
 }  // namespace
 
-void CalcWindow::reportMissingExpression() { showCommandMessage("Nothing to do", "Missing expression"); }
+void CalcWindow::reportMissingExpression() { showDesktopMessage("Nothing to do", "Missing expression"); }
 
 void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode)
 {
@@ -54,7 +48,7 @@ void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode,
     const long place = long(errorReadPos) + rule.placeFromReadPos;
 
     editControl.setCursorLinePosition(lineNumber);
-    showCommandMessage("Error Message", rule.message);
+    showDesktopMessage("Error Message", rule.message);
     // An input that begins with an operator has its error place before the
     // input: nothing is selected and the cursor stays at the start of the line.
     if (place < 0)
@@ -62,7 +56,7 @@ void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode,
 
     const long lineStart = editControl.cursorPosition();
     long first = long(input.lastIndexOfAnyOf(rule.stopCharacters, place));
-    if (resultCode == CalcEngine::errorStatisticValue && first > 0)
-        --first;
+    if (first > 0)
+        first += rule.firstFromStop;
     editControl.selectRange(IRange(lineStart + lead + first, lineStart + lead + place));
 }

@@ -3,11 +3,11 @@
 #include "commands/OdeDialog.h"
 #include "commands/YInitDialog.h"
 #include "commands/command_input.h"
+#include "commands/desktop_message.h"
 #include "commands/engine_use.h"
 #include "commands/result_lines.h"
 #include "platform/DosBeep.h"
 #include "platform/ILineAnchor.h"
-#include "platform/IMessageBox.h"
 #include "platform/MainThreadCall.h"
 
 #include <memory>
@@ -107,9 +107,7 @@ void SolveOdeRun::readBlock()
     } else {
         const unsigned long openLine = blockStartAbove(cursorLine);
         if (openLine == notFound) {
-            IMessageBox box(IWindow::desktopWindow());
-            box.setTitle("Error Message");
-            box.show("No left curl paranthese is found ({)");
+            showDesktopMessage("Error Message", "No left curl paranthese is found ({)");
             return;
         }
         firstLine = openLine + 1;

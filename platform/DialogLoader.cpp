@@ -60,7 +60,7 @@ QWidget* createControl(const ControlTemplate& control, QWidget& client)
     case ControlKind::entryField:
         return new QLineEdit(&client);
     case ControlKind::staticText: {
-        auto* label = new QLabel(QString::fromLatin1(control.text ? control.text : ""), &client);
+        auto* label = new QLabel(storedText(control.text), &client);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(alignmentOf(control));
         return label;

@@ -37,7 +37,6 @@ public:
 
     HelpLibrary& library() { return library_; }
     QStringList& missingLibraries() { return missingLibraries_; }
-    HelpBrowser& browser() { return *browser_; }
 
     // Shows the window in front with this page.
     void showPage(const QUrl& page);

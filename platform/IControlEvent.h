@@ -8,5 +8,4 @@ public:
     explicit IControlEvent(const IEvent& event) : IEvent(event) {}
 
     unsigned long controlId() const { return parameter1() & 0xFFFFu; }
-    IWindow* controlWindow() const { return window(); }
 };

@@ -23,9 +23,8 @@ IFlyOverHelpHandler& IFlyOverHelpHandler::setLongStringTableOffset(long offset)
 
 IFlyOverHelpHandler& IFlyOverHelpHandler::setDefaultText(const IResourceId& stringId)
 {
-    defaultText_ = findStringResource(std::uint32_t(stringId.id()));
     if (longText_)
-        longText_->setDefaultText(defaultText_);
+        longText_->setDefaultText(findStringResource(std::uint32_t(stringId.id())));
     return *this;
 }
 

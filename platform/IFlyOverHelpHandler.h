@@ -6,7 +6,6 @@
 
 #include "platform/IHandler.h"
 #include "platform/IResourceId.h"
-#include "platform/IString.h"
 
 #include <memory>
 
@@ -39,6 +38,5 @@ private:
     IFlyText* flyText_;
     IInfoArea* longText_;
     long offset_ = 0;
-    IString defaultText_;
     std::unique_ptr<FlyOverFilter> filter_;
 };

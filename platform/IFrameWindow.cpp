@@ -1,6 +1,7 @@
 #include "platform/IFrameWindow.h"
 #include "platform/DialogLoader.h"
 #include "platform/EventDispatch.h"
+#include "platform/ICommandEvent.h"
 #include "platform/IThread.h"
 #include "platform/PixmapLoader.h"
 #include "platform/ResourceLookup.h"
@@ -89,7 +90,7 @@ void IFrameWindow::loadDialog(const DialogTemplate& dialog, IWindow* owner)
     const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     auto* frame = new QMainWindow(owner ? owner->widget()->window() : nullptr, flags);
-    frame->setWindowTitle(QString::fromLatin1(dialog.title ? dialog.title : ""));
+    frame->setWindowTitle(storedText(dialog.title));
     auto* client = new QWidget(frame);
     frame->setCentralWidget(client);
     buildDialog(dialog, *client);
@@ -218,7 +219,7 @@ IBase::Boolean IFrameWindow::defaultProcessing(IEvent& event)
 {
     switch (event.type()) {
     case IEvent::systemCommand:
-        if ((event.parameter1() & 0xFFFFu) != SC_CLOSE)
+        if (ICommandEvent(event).commandId() != SC_CLOSE)
             return false;
         if (isDialog_) {
             dismiss(2);
@@ -232,7 +233,7 @@ IBase::Boolean IFrameWindow::defaultProcessing(IEvent& event)
         // A dialog ends with the id of a push button that no handler took.
         if (!isDialog_)
             return false;
-        dismiss(event.parameter1() & 0xFFFFu);
+        dismiss(ICommandEvent(event).commandId());
         return true;
     case IEvent::menuShowing:
         return client_ && dispatchTo(*client_, event);

@@ -1,11 +1,11 @@
 #include "platform/IHelpHandler.h"
-#include "platform/IEvent.h"
+#include "platform/ICommandEvent.h"
 #include "platform/IHelpWindow.h"
 #include "resources/ResourceIds.h"
 
 IBase::Boolean IHelpHandler::dispatchHandlerEvent(IEvent& event)
 {
-    if (event.type() != IEvent::systemCommand || (event.parameter1() & 0xFFFFu) != SC_HELPKEYS)
+    if (event.type() != IEvent::systemCommand || ICommandEvent(event).commandId() != SC_HELPKEYS)
         return false;
     IHelpWindow* helpWindow = IHelpWindow::helpWindow(event.window());
     if (!helpWindow || !keysHelpPanel(event))

@@ -2,13 +2,15 @@
 #include "platform/EventDispatch.h"
 #include "platform/HelpResources.h"
 #include "platform/HelpView.h"
+#include "platform/ICommandEvent.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IHandler.h"
 #include "platform/ResourceLookup.h"
 #include "platform/ResourceStore.h"
+#include "platform/TextConversion.h"
+#include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -60,7 +62,7 @@ public:
     {
         if (event.type() != IEvent::systemCommand)
             return false;
-        switch (event.parameter1() & 0xFFFFu) {
+        switch (ICommandEvent(event).commandId()) {
         case SC_HELPINDEX:
             help_.show(IHelpWindow::index);
             return true;
@@ -116,19 +118,17 @@ IHelpWindow::~IHelpWindow()
 IHelpWindow& IHelpWindow::addLibraries(const char* fileNames)
 {
     for (const QString& name : QString::fromLocal8Bit(fileNames).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QFile library(findHelpLibrary(name));
-        if (library.fileName().isEmpty() || !library.open(QIODevice::ReadOnly))
-            view_->missingLibraries().append(name);
+        if (const std::optional<QByteArray> library = wholeFileBytes(findHelpLibrary(name)))
+            view_->library().add(*library);
         else
-            view_->library().add(library.readAll());
+            view_->missingLibraries().append(name);
     }
     return *this;
 }
 
 IHelpWindow& IHelpWindow::setTitle(const IResourceId& stringId)
 {
-    const char* title = findStringResource(std::uint32_t(stringId.id()));
-    view_->setWindowTitle(QString::fromLatin1(title ? title : ""));
+    view_->setWindowTitle(storedText(findStringResource(std::uint32_t(stringId.id()))));
     return *this;
 }
 
@@ -172,5 +172,3 @@ IHelpWindow* IHelpWindow::helpWindow(const IWindow* frame)
         return nullptr;
     return static_cast<IHelpWindow*>(frame->widget()->property(helpWindowProperty).value<void*>());
 }
-
-QWidget* IHelpWindow::widget() const { return view_; }

@@ -11,7 +11,6 @@
 
 #include "platform/IBase.h"
 #include "platform/IResourceId.h"
-#include "platform/IString.h"
 
 #include <QPointer>
 #include <cstdint>
@@ -47,8 +46,6 @@ public:
 
     // The help window bound to this frame, or nullptr.
     static IHelpWindow* helpWindow(const IWindow* frame);
-
-    QWidget* widget() const;
 
 private:
     IFrameWindow* frame_;

@@ -2,11 +2,12 @@
 #include "platform/CrLfTextFile.h"
 #include "platform/IAccessError.h"
 #include "platform/IFont.h"
+#include "platform/NewControl.h"
 #include "platform/TextConversion.h"
+#include "platform/WholeFile.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -15,8 +16,7 @@
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle,
                                unsigned style)
 {
-    auto* edit = new QPlainTextEdit(parent ? parent->widget() : nullptr);
-    edit->setGeometry(rectangle.left(), rectangle.top(), rectangle.width(), rectangle.height());
+    auto* edit = newControl<QPlainTextEdit>(parent, rectangle);
     edit->setLineWrapMode((style & wordWrap) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     edit->setVerticalScrollBarPolicy((style & verticalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit->setHorizontalScrollBarPolicy((style & horizontalScroll) ? Qt::ScrollBarAlwaysOn
@@ -204,12 +204,11 @@ unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) cons
 
 IMultiLineEdit& IMultiLineEdit::importFromFile(const char* fileName, EOLFormat)
 {
-    QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = wholeFileBytes(QString::fromLocal8Bit(fileName));
+    if (!bytes)
         throw IAccessError(IString("Cannot open ") + fileName);
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 2)
+    if (bytes->size() < 2)
         throw IAccessError(IString("Nothing to read in ") + fileName);
-    editor()->insertPlainText(textOfCrLfFile(bytes));
+    editor()->insertPlainText(textOfCrLfFile(*bytes));
     return *this;
 }

@@ -3,11 +3,14 @@
 #include <QMenu>
 
 ISubmenu::ISubmenu(QMenu* menu, Changes& changesForShowing)
-    : IMenu(menu), submenu_(menu), changes_(changesForShowing)
+    : IMenu(menu), changes_(changesForShowing)
 {
 }
 
-unsigned long ISubmenu::id() const { return submenu_->menuAction()->data().toULongLong(); }
+unsigned long ISubmenu::id() const
+{
+    return static_cast<QMenu*>(menuWidget())->menuAction()->data().toULongLong();
+}
 
 void ISubmenu::setItemEnabled(QAction& item, bool enabled)
 {

@@ -23,6 +23,5 @@ protected:
     void setItemEnabled(QAction& item, bool enabled) override;
 
 private:
-    QMenu* submenu_;
     Changes& changes_;
 };

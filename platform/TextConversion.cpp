@@ -11,9 +11,11 @@ IString toIString(const QString& text)
     return IString(bytes.constData(), static_cast<unsigned long>(bytes.size()));
 }
 
+QString storedText(const char* stored) { return QString::fromLatin1(stored ? stored : ""); }
+
 QString mnemonicText(const char* stored)
 {
-    QString text = QString::fromLatin1(stored ? stored : "");
+    QString text = storedText(stored);
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     text.replace(QLatin1Char('~'), QLatin1Char('&'));
     return text;

@@ -8,5 +8,7 @@
 
 QString toQString(const IString& text);
 IString toIString(const QString& text);
+// A text of the resources; none stored gives the empty text.
+QString storedText(const char* stored);
 // A stored control or menu text: "~" marks the mnemonic, a literal "&" stays literal.
 QString mnemonicText(const char* stored);
