@@ -2,6 +2,7 @@
 #include "bench/cases.h"
 #include "bench/expressions.h"
 #include "engine/CalcEngine.h"
+#include "tests/engine/compile_set.h"
 
 #include <muParser.h>
 
@@ -33,9 +34,8 @@ std::string prepare(Evaluation& e, const char* text, std::uint32_t operators)
 {
     e.points = checkPoints();
     e.engine.setDegreeMode(0);
-    e.engine.variableMode = CalcEngine::modeIntegration;
-    e.engine.expressionCount = 1;
-    if (e.engine.compile(text) != CalcEngine::resultOk) return "the engine does not compile it";
+    if (compileSet(e.engine, CalcEngine::modeIntegration, {text}) != CalcEngine::resultOk)
+        return "the engine does not compile it";
     if (e.engine.opCount[0] != operators) return "the engine counts another number of operators";
     std::vector<double> engine, peer, own;
     try {

@@ -2,6 +2,7 @@
 #include "bench/cases.h"
 #include "bench/expressions.h"
 #include "engine/CalcEngine.h"
+#include "tests/engine/compile_set.h"
 #include "engine/simpson.h"
 
 #include <muParser.h>
@@ -52,9 +53,8 @@ auto muparserIntegrand(Integration& i)
 std::string prepare(Integration& i, const char* text)
 {
     i.engine.setDegreeMode(0);
-    i.engine.variableMode = CalcEngine::modeIntegration;
-    i.engine.expressionCount = 1;
-    if (i.engine.compile(text) != CalcEngine::resultOk) return "the engine does not compile it";
+    if (compileSet(i.engine, CalcEngine::modeIntegration, {text}) != CalcEngine::resultOk)
+        return "the engine does not compile it";
     std::size_t evaluations = 0;
     const std::vector<double> native = simpson([&evaluations](double x) {
         ++evaluations;

@@ -10,17 +10,15 @@
 
 namespace {
 
-const std::string separator = "|_______________________________________________________\n \n";
-
 // From x=0 to x=0 the integrator makes all its 5,000,000 passes.
 const std::string longRunResult = "| Integration started at x=0, ended at x=0\n"
                                   "| Initial value for y1= 1, Final value for y1= 1\n"
                                   "| Number of loops in Runge-Kutta routine was 5000000\n"
-                                  "| Desired accuracy was 1e-05\n" + separator;
+                                  "| Desired accuracy was 1e-05\n" + separator.toStdString() + "\n";
 const std::string shortRunResult = "| Integration started at x=0, ended at x=1\n"
                                    "| Initial value for y1= 1, Final value for y1= 2.71828326855113\n"
                                    "| Number of loops in Runge-Kutta routine was 20\n"
-                                   "| Desired accuracy was 1e-05\n" + separator;
+                                   "| Desired accuracy was 1e-05\n" + separator.toStdString() + "\n";
 
 class SolveOdeBeside : public testing::Test {
 protected:
@@ -80,7 +78,7 @@ TEST_F(SolveOdeBeside, UserGoesOnWorkingWhileALongRunIntegrates)
     ASSERT_TRUE(serveUntil([&] { return !window->isSolvingOde(); }));
     EXPECT_EQ(text(), "header line 2\n{\ny1\n}\n" + longRunResult + "after\n2+3 = 5\n1,2,3\n"
                       "| Meanvalue=2\n| Standard deviation = 1\n| Minvalue=1, maxvalue=3\n"
-                      "| Number of values = 3\n| Medianvalue = 2\n" + separator.substr(0, separator.size() - 1) +
+                      "| Number of values = 3\n| Medianvalue = 2\n" + separator.toStdString() +
                       "\n{\ny1\n}\n" + shortRunResult + "\ntyped while solving");
     EXPECT_TRUE(window->opCount.empty() && window->operandValue.empty()) << "the main thread's engine is left empty";
 }

@@ -37,5 +37,9 @@ private:
     bool sizeLimited = false;
 };
 
+// What stands in the folder before the failing save.
+inline const QByteArray oldSession = "1+1 = 2\r\n\x1a";
+inline const QByteArray oldProfile = "[Tolvanix]\nFontName=@ByteArray(Courier)\n";
+
 // The file's bytes, or nothing when it is no file.
 std::optional<QByteArray> fileBytes(const QString& path);

@@ -1,7 +1,7 @@
 #include "app/SettingsProfile.h"
 #include "tests/faults/FaultFolder.h"
 #include "tests/gui/MainWindowDriver.h"
-#include "tests/gui/ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -14,8 +14,6 @@
 
 namespace {
 
-const QByteArray oldSession = "1+1 = 2\r\n\x1a";
-const QByteArray oldProfile = "[Tolvanix]\nFontName=@ByteArray(Courier)\n";
 
 // A text far longer than the space a full disk leaves.
 QByteArray longText()

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QByteArray oldSession = "1+1 = 2\r\n\x1a";
-const QByteArray oldProfile = "[Tolvanix]\nFontName=@ByteArray(Courier)\n";
 
 // Files may grow to 256 bytes only: a longer write stops part-way, as on a disk that fills up.
 class ShortWrite : public testing::Test {

@@ -1,5 +1,5 @@
 #include "MainWindowDriver.h"
-#include "ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -25,19 +25,6 @@ QList<QWidget*> colorSetupWindows()
     return shownWindowsTitled("Color setup");
 }
 
-// The control with this id, or the one inside it.
-template <typename Control>
-Control& control(QWidget& window, unsigned long id)
-{
-    QWidget* withId = findWindowById(window, id);
-    auto* found = qobject_cast<Control*>(withId);
-    if (!found && withId)
-        found = withId->findChild<Control*>();
-    if (!found)
-        throw std::runtime_error("missing control");
-    return *found;
-}
-
 // The user picks the entry with the keyboard: Home, then Down to it.
 void choose(QComboBox& list, int index)
 {

@@ -2,7 +2,7 @@
 // Answers for the parameter dialogs: keys typed where the focus is, and a
 // run of modal windows answered one after the other.
 
-#include "ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 #include "platform/HelpLibrary.h"
 #include "platform/HelpResources.h"
 #include "platform/ResourceStore.h"
+#include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
@@ -24,17 +25,13 @@ const QString helpTitle = "Tolvanix - Help Window";
 
 QByteArray programHelpLibrary()
 {
-    QFile library(TOLVANIX_HELP_LIBRARY);
-    EXPECT_TRUE(library.open(QIODevice::ReadOnly));
-    return library.readAll();
+    const std::optional<QByteArray> library = wholeFileBytes(TOLVANIX_HELP_LIBRARY);
+    EXPECT_TRUE(library.has_value());
+    return library.value_or(QByteArray());
 }
 
 // The help window on the desktop, or nullptr.
-QWidget* shownHelpWindow()
-{
-    const QList<QWidget*> windows = shownWindowsTitled(helpTitle);
-    return windows.isEmpty() ? nullptr : windows.first();
-}
+QWidget* shownHelpWindow() { return shownWindowTitled(helpTitle); }
 
 QTextBrowser* helpPage()
 {

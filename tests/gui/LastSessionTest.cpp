@@ -1,5 +1,6 @@
 #include "MainWindowDriver.h"
-#include "ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -10,17 +11,8 @@ namespace {
 
 class LastSessionTest : public testing::Test {
 protected:
-    static QByteArray fileBytes()
-    {
-        QFile file("LastSess");
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void writeFile(const QByteArray& bytes)
-    {
-        QFile file("LastSess");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    static QByteArray fileBytes() { return wholeFileBytes("LastSess").value_or(QByteArray()); }
+    static void writeFile(const QByteArray& bytes) { ASSERT_TRUE(writeWholeFile("LastSess", bytes)); }
     void loadWithF4() { pressKey(Qt::Key_F4); }
     int cursorLine() const { return edit.textCursor().blockNumber(); }
     bool cursorAtLineStart() const { return edit.textCursor().positionInBlock() == 0; }

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,16 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-WorkingDirectory::WorkingDirectory() : former_(QDir::currentPath())
-{
-    QDir::setCurrent(directory_.path());
-}
-
-WorkingDirectory::~WorkingDirectory() { QDir::setCurrent(former_); }
 
 std::unique_ptr<CalcWindow> startMainWindow()
 {
@@ -97,11 +88,13 @@ QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& 
     throw std::runtime_error("missing menu item");
 }
 
-QWidget* shownMainWindow()
+QWidget* shownWindowTitled(const QString& title)
 {
-    const QList<QWidget*> windows = shownWindowsTitled(programTitle);
+    const QList<QWidget*> windows = shownWindowsTitled(title);
     return windows.isEmpty() ? nullptr : windows.first();
 }
+
+QWidget* shownMainWindow() { return shownWindowTitled(programTitle); }
 
 bool runMessageLoop(const std::function<void()>& steps, std::chrono::milliseconds timeout)
 {

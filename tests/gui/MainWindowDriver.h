@@ -4,30 +4,23 @@
 // directory of its own, which is the current directory while it runs.
 
 #include "app/CalcWindow.h"
+#include "platform/WindowId.h"
+#include "tests/support/WorkingDirectory.h"
 
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
+#include <QWidget>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class QToolButton;
-
-class WorkingDirectory {
-public:
-    WorkingDirectory();
-    ~WorkingDirectory();
-    QString filePath(const QString& name) const { return directory_.filePath(name); }
-
-private:
-    QString former_;
-    QTemporaryDir directory_;
-};
 
 // The main window as the desktop shows it, or nullptr.
 QWidget* shownMainWindow();
@@ -36,6 +29,8 @@ QWidget* shownMainWindow();
 std::unique_ptr<CalcWindow> startMainWindow();
 // The windows on the desktop with this title, in no particular order.
 QList<QWidget*> shownWindowsTitled(const QString& title);
+// One window on the desktop with this title, or nullptr.
+QWidget* shownWindowTitled(const QString& title);
 // The About boxes on the desktop, once the posted commands have run.
 QList<QWidget*> shownAboutBoxes();
 void closeAboutBoxes();
@@ -58,3 +53,16 @@ void typeLines(const QStringList& lines);
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Ctrl+Home, then Down to the line.
 void moveCursorToLine(int line);
+
+// The control of the window with this id, or the one inside it.
+template <typename Control>
+Control& control(QWidget& window, unsigned long id)
+{
+    QWidget* withId = findWindowById(window, id);
+    auto* found = qobject_cast<Control*>(withId);
+    if (!found && withId)
+        found = withId->findChild<Control*>();
+    if (!found)
+        throw std::runtime_error("no control " + std::to_string(id));
+    return *found;
+}

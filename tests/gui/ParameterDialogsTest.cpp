@@ -5,6 +5,7 @@
 #include "platform/WindowId.h"
 #include "resources/ResourceIds.h"
 #include "DialogAnswers.h"
+#include "MainWindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,15 +40,6 @@ std::unique_ptr<IFrameWindow> openDialog(Kind kind, CallerValues& values, IWindo
         return std::make_unique<OdeDialog>(&t[0], &t[1], &t[2], &t[3], &values.flag, owner);
     }
     return nullptr;
-}
-
-template <typename Control>
-Control& control(QWidget& dialog, unsigned long id)
-{
-    auto* found = qobject_cast<Control*>(findWindowById(dialog, id));
-    if (!found)
-        throw std::runtime_error("no control " + std::to_string(id));
-    return *found;
 }
 
 class DialogFixture : public testing::Test {

@@ -1,5 +1,5 @@
 #include "MainWindowDriver.h"
-#include "ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 #include "app/ProgramEntry.h"
 #include "app/SettingsProfile.h"
 #include "platform/Desktop.h"

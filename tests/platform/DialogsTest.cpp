@@ -1,4 +1,4 @@
-#include "ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 #include "platform/DialogLoader.h"
 #include "platform/ICheckBox.h"
 #include "platform/ICommandHandler.h"
@@ -23,12 +23,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
+
+// Each window of these tests must show within this time.
+constexpr std::chrono::seconds showTime{3};
+constexpr auto mustShow = ModalAnswer::IfNoneShows::failAndEndLoops;
 
 constexpr unsigned long labelId = 4360;
 
@@ -203,11 +208,11 @@ TEST_P(DialogEnding, ModalRunEndsWithTheResultAUserGets)
         modality = modal.windowModality();
         EXPECT_EQ(&modal, dialog.widget());
         GetParam().act(dialog);
-    });
+    }, showTime, mustShow);
 
     const unsigned long result = dialog.showModally();
 
-    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.seen());
     EXPECT_EQ(modality, Qt::WindowModal) << "modal to its owner";
     EXPECT_EQ(result, GetParam().result);
     EXPECT_EQ(dialog.result(), GetParam().result);
@@ -236,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogEnding,
 TEST_F(DialogFixture, HandledPushButtonLeavesTheEndToTheHandler)
 {
     DialogHandler handler(dialog, true);
-    ModalAnswer answer([this](QWidget&) { QTest::mouseClick(&control<QPushButton>(dialog, 2), Qt::LeftButton); });
+    ModalAnswer answer([this](QWidget&) { QTest::mouseClick(&control<QPushButton>(dialog, 2), Qt::LeftButton); }, showTime, mustShow);
 
     EXPECT_EQ(dialog.showModally(), 20u);
     EXPECT_EQ(handler.commands, std::vector<unsigned long>{2});
@@ -245,7 +250,7 @@ TEST_F(DialogFixture, HandledPushButtonLeavesTheEndToTheHandler)
 TEST_F(DialogFixture, TitleBarCloseReachesTheHandlersAsSystemCommandClose)
 {
     DialogHandler handler(dialog);
-    ModalAnswer answer([this](QWidget&) { dialog.widget()->close(); });
+    ModalAnswer answer([this](QWidget&) { dialog.widget()->close(); }, showTime, mustShow);
 
     dialog.showModally();
 
@@ -363,14 +368,14 @@ TEST_P(MessageBox, ShowsTitleOneLineAndASingleOkUntilTheUserClosesIt)
         parent = shown.parentWidget();
         buttons = int(shown.buttons().size());
         shown.button(QMessageBox::Ok)->click();
-    });
+    }, showTime, mustShow);
 
     IMessageBox message(box.ownedByFrame ? &owner : IWindow::desktopWindow());
     if (box.withTitle)
         message.setTitle("Nothing to do");
     message.show(IException("Missing expression"));
 
-    EXPECT_TRUE(answer.answered());
+    EXPECT_TRUE(answer.seen());
     EXPECT_EQ(title.toStdString(), box.title);
     EXPECT_EQ(text, "Missing expression");
     EXPECT_EQ(parent, box.ownedByFrame ? owner.widget() : nullptr);

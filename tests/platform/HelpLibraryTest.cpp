@@ -1,9 +1,9 @@
 #include "platform/HelpLibrary.h"
+#include "tests/support/WorkingDirectory.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TEST(HelpLibrary, PanelsAreTheLinesAfterTheirHeader)
@@ -36,14 +36,11 @@ TEST(HelpLibrary, ALaterLibraryReplacesAPanelOfTheSameNumber)
 
 TEST(HelpLibrary, FoundInTheCurrentDirectoryFirst)
 {
-    const QString former = QDir::currentPath();
-    const QTemporaryDir directory;
-    QDir::setCurrent(directory.path());
+    const WorkingDirectory directory;
     EXPECT_TRUE(findHelpLibrary("NOHELP.HLP").isEmpty());
     QFile library("NOHELP.HLP");
     ASSERT_TRUE(library.open(QIODevice::WriteOnly));
     library.close();
-    EXPECT_EQ(QFileInfo(findHelpLibrary("NOHELP.HLP")).absoluteFilePath(), QDir(directory.path()).filePath("NOHELP.HLP"));
+    EXPECT_EQ(QFileInfo(findHelpLibrary("NOHELP.HLP")).absoluteFilePath(), directory.filePath("NOHELP.HLP"));
     EXPECT_TRUE(helpLibrarySearchPlaces().startsWith(directory.path()));
-    QDir::setCurrent(former);
 }

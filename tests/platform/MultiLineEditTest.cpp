@@ -2,12 +2,12 @@
 #include "platform/IFont.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IMultiLineEdit.h"
+#include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -246,14 +246,11 @@ protected:
     std::string path(const char* name) const { return QDir(directory.path()).filePath(name).toStdString(); }
     QByteArray bytesOf(const char* name) const
     {
-        QFile file(QString::fromStdString(path(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return wholeFileBytes(QString::fromStdString(path(name))).value_or(QByteArray());
     }
     void write(const char* name, const QByteArray& bytes) const
     {
-        QFile file(QString::fromStdString(path(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(writeWholeFile(QString::fromStdString(path(name)), bytes));
     }
 };
 

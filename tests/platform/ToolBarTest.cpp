@@ -23,9 +23,9 @@
 
 namespace {
 
-class CommandLog : public ICommandHandler {
+class WindowLog : public ICommandHandler {
 public:
-    explicit CommandLog(Boolean answer) : answer_(answer) {}
+    explicit WindowLog(Boolean answer) : answer_(answer) {}
     std::vector<IWindow*> windows;
 
 protected:
@@ -130,7 +130,7 @@ TEST_F(ToolBarFixture, LocationOutsideTheFourSidesLeavesTheToolBarWhereItIs)
 
 TEST_F(ToolBarFixture, ClickHandledAtTheToolBarIsHandledOnce)
 {
-    CommandLog handler(true);
+    WindowLog handler(true);
     handler.handleEventsFor(&frame).handleEventsFor(&toolBar);
 
     QTest::mouseClick(calculateButton.widget(), Qt::LeftButton);
@@ -140,7 +140,7 @@ TEST_F(ToolBarFixture, ClickHandledAtTheToolBarIsHandledOnce)
 
 TEST_F(ToolBarFixture, ClickNotHandledAtTheToolBarGoesOnToTheFrame)
 {
-    CommandLog handler(false);
+    WindowLog handler(false);
     handler.handleEventsFor(&frame).handleEventsFor(&toolBar);
 
     QTest::mouseClick(calculateButton.widget(), Qt::LeftButton);

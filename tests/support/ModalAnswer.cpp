@@ -1,4 +1,4 @@
-#include "ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,9 +26,10 @@ QString shownText(const QWidget& modal)
 
 }  // namespace
 
-ModalAnswer::ModalAnswer(Answer answer, std::chrono::milliseconds timeout)
+ModalAnswer::ModalAnswer(Answer answer, std::chrono::milliseconds timeout, IfNoneShows ifNoneShows)
     : answer_(std::move(answer)),
       timeout_(timeout),
+      ifNoneShows_(ifNoneShows),
       deadline_(std::chrono::steady_clock::now() + timeout),
       alreadyOpen_(QApplication::activeModalWidget())
 {
@@ -58,6 +59,10 @@ void ModalAnswer::poll()
         answer_(*modal);
     } else if (std::chrono::steady_clock::now() > deadline_) {
         timer_.stop();
+        if (ifNoneShows_ == IfNoneShows::failAndEndLoops) {
+            ADD_FAILURE() << "no modal window showed";
+            QCoreApplication::exit(1);
+        }
     }
 }
 

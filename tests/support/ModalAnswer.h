@@ -13,11 +13,15 @@
 class ModalAnswer {
 public:
     using Answer = std::function<void(QWidget& modal)>;
+    // Where a window must show, none showing fails the test and ends every
+    // running loop, so that a loop waiting for the window cannot hang.
+    enum class IfNoneShows { stopWaiting, failAndEndLoops };
 
     // Waits up to the time-out for a modal window that was not open yet, notes
     // its title and text and answers it. A window still open a time-out after
     // the answer fails the test and is closed, so that the test goes on.
-    explicit ModalAnswer(Answer answer, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    explicit ModalAnswer(Answer answer, std::chrono::milliseconds timeout = std::chrono::seconds(5),
+                         IfNoneShows ifNoneShows = IfNoneShows::stopWaiting);
 
     bool seen() const { return seen_; }
     const QString& title() const { return title_; }
@@ -29,6 +33,7 @@ private:
 
     Answer answer_;
     std::chrono::milliseconds timeout_;
+    IfNoneShows ifNoneShows_;
     std::chrono::steady_clock::time_point deadline_;
     // Guarded: a window opened later may take the address of one that is gone.
     QPointer<QWidget> alreadyOpen_;
