@@ -22,7 +22,7 @@ const QString longRunResult = "| Integration started at x=0, ended at x=0\n"
                               "| Desired accuracy was 1e-05\n"
                               + separator + "\n";
 
-class SolveOdeThreadTest : public testing::Test {
+class SolveOdeThreadTest : public MainWindowTest {
 protected:
     // Starts Solve ODE on the block closed at the line and returns once its dialogs are answered.
     void startLongRun(int closingLine, const std::vector<ModalAnswer::Answer>& answers = longRunAnswers)
@@ -40,9 +40,6 @@ protected:
 
     std::string text() const { return edit.toPlainText().toStdString(); }
 
-    const WorkingDirectory directory;
-    const std::unique_ptr<CalcWindow> window = startMainWindow();
-    QPlainTextEdit& edit = editWindow(*window);
     std::unique_ptr<ModalAnswers> dialogs;
 };
 

@@ -10,16 +10,10 @@
 
 namespace {
 
-class CalculateTest : public testing::Test {
+class CalculateTest : public MainWindowTest {
 protected:
     QString text() const { return edit.toPlainText(); }
-    int cursorLine() const { return edit.textCursor().blockNumber(); }
-    bool cursorAtLineStart() const { return edit.textCursor().positionInBlock() == 0; }
     void calculate() { pressKey(Qt::Key_Right, Qt::ControlModifier); }
-
-    const WorkingDirectory directory;
-    const std::unique_ptr<CalcWindow> window = startMainWindow();
-    QPlainTextEdit& edit = editWindow(*window);
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ void choose(QComboBox& list, int index)
         QTest::keyClick(&list, Qt::Key_Down);
 }
 
-class ColorSetupTest : public testing::Test {
+class ColorSetupTest : public MainWindowTest {
 public:
     ~ColorSetupTest() override
     {
@@ -57,10 +57,6 @@ protected:
         throw std::runtime_error("no new colour set-up window");
     }
     QColor editColor(QPalette::ColorRole role) const { return edit.palette().color(role); }
-
-    const WorkingDirectory directory;
-    const std::unique_ptr<CalcWindow> window = startMainWindow();
-    QPlainTextEdit& edit = editWindow(*window);
 };
 
 }  // namespace

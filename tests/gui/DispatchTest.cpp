@@ -8,12 +8,9 @@
 
 namespace {
 
-class DispatchTest : public testing::Test {
+class DispatchTest : public MainWindowTest {
 protected:
     QAction& configurationItem(const QString& item) { return menuItem(*window, "Configuration", item); }
-
-    const WorkingDirectory directory;
-    const std::unique_ptr<CalcWindow> window = startMainWindow();
 };
 
 const QString locationItems[] = {"Set Toolbar Above", "Set Toolbar Below", "Set Toolbar Left", "Set Toolbar Right"};

@@ -18,7 +18,7 @@
 
 namespace {
 
-class EditTest : public testing::Test {
+class EditTest : public MainWindowTest {
 public:
     void SetUp() override { QApplication::clipboard()->clear(); }
 
@@ -47,10 +47,6 @@ public:
         menu.hide();
         return enabled;
     }
-
-    const WorkingDirectory directory;
-    const std::unique_ptr<CalcWindow> window = startMainWindow();
-    QPlainTextEdit& edit = editWindow(*window);
 };
 
 using Command = std::function<void(CalcWindow&)>;

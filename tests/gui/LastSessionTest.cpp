@@ -9,17 +9,11 @@
 
 namespace {
 
-class LastSessionTest : public testing::Test {
+class LastSessionTest : public MainWindowTest {
 protected:
     static QByteArray fileBytes() { return wholeFileBytes("LastSess").value_or(QByteArray()); }
     static void writeFile(const QByteArray& bytes) { ASSERT_TRUE(writeWholeFile("LastSess", bytes)); }
     void loadWithF4() { pressKey(Qt::Key_F4); }
-    int cursorLine() const { return edit.textCursor().blockNumber(); }
-    bool cursorAtLineStart() const { return edit.textCursor().positionInBlock() == 0; }
-
-    const WorkingDirectory directory;
-    const std::unique_ptr<CalcWindow> window = startMainWindow();
-    QPlainTextEdit& edit = editWindow(*window);
 };
 
 }  // namespace

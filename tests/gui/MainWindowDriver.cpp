@@ -148,3 +148,7 @@ void moveCursorToLine(int line)
     for (int i = 0; i < line; ++i)
         pressKey(Qt::Key_Down);
 }
+
+int MainWindowTest::cursorLine() const { return edit.textCursor().blockNumber(); }
+
+bool MainWindowTest::cursorAtLineStart() const { return edit.textCursor().positionInBlock() == 0; }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -66,3 +67,14 @@ Control& control(QWidget& window, unsigned long id)
         throw std::runtime_error("no control " + std::to_string(id));
     return *found;
 }
+
+// A test with a main window of its own, started in a directory of its own.
+class MainWindowTest : public testing::Test {
+protected:
+    int cursorLine() const;
+    bool cursorAtLineStart() const;
+
+    const WorkingDirectory directory;
+    const std::unique_ptr<CalcWindow> window = startMainWindow();
+    QPlainTextEdit& edit = editWindow(*window);
+};

@@ -9,7 +9,7 @@
 
 namespace {
 
-class NumericalCommandTest : public testing::Test {
+class NumericalCommandTest : public MainWindowTest {
 protected:
     // Gives the command with the dialog answers ready and waits until it has ended.
     void run(CommandId command, Way way, const std::vector<ModalAnswer::Answer>& answers)
@@ -27,17 +27,12 @@ protected:
     }
 
     std::string text() const { return edit.toPlainText().toStdString(); }
-    int cursorLine() const { return edit.textCursor().blockNumber(); }
-    bool cursorAtLineStart() const { return edit.textCursor().positionInBlock() == 0; }
     bool engineEmpty() const
     {
         return window->opCount.empty() && window->operandCount.empty() && window->operandValue.empty()
                && window->currentExpression == 0 && window->parenLevel == 0;
     }
 
-    const WorkingDirectory directory;
-    const std::unique_ptr<CalcWindow> window = startMainWindow();
-    QPlainTextEdit& edit = editWindow(*window);
     std::size_t dialogsSeen = 0;
     QStringList titles;
     QStringList texts;
