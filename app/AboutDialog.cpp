@@ -1,12 +1,6 @@
 #include "app/AboutDialog.h"
 #include "resources/ResourceIds.h"
 
-namespace {
-
-constexpr unsigned long closeButtonId = 1;
-
-}  // namespace
-
 AboutDialog::AboutDialog(IWindow* owner) : IFrameWindow(DLG_ABOUT, owner, IFrameWindow::tryDialogResource)
 {
     handleEventsFor(this);
@@ -16,8 +10,8 @@ AboutDialog::~AboutDialog() = default;
 
 IBase::Boolean AboutDialog::command(ICommandEvent& event)
 {
-    if (event.commandId() != closeButtonId)
+    if (event.commandId() != PB_OK)
         return false;
-    dismiss(closeButtonId);
+    dismiss(PB_OK);
     return true;
 }

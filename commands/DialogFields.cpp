@@ -3,13 +3,7 @@
 #include "platform/ICommandEvent.h"
 #include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
-
-namespace {
-
-constexpr unsigned long okId = 1;
-constexpr unsigned long cancelId = 2;
-
-}  // namespace
+#include "resources/ResourceIds.h"
 
 void showFieldTexts(std::initializer_list<FieldText> fields)
 {
@@ -29,12 +23,12 @@ IBase::Boolean answerOkOrCancel(IFrameWindow& dialog, const ICommandEvent& event
                                 const std::function<void()>& writeBack)
 {
     switch (event.commandId()) {
-    case okId:
+    case PB_OK:
         writeBack();
-        dialog.dismiss(okId);
+        dialog.dismiss(PB_OK);
         return true;
-    case cancelId:
-        dialog.dismiss(cancelId);
+    case PB_CANCEL:
+        dialog.dismiss(PB_CANCEL);
         return true;
     default:
         return false;

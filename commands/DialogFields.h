@@ -5,6 +5,7 @@
 
 #include "platform/IBase.h"
 #include "platform/IString.h"
+#include "resources/ResourceIds.h"
 
 #include <functional>
 #include <initializer_list>
@@ -13,7 +14,7 @@ class ICommandEvent;
 class IEntryField;
 class IFrameWindow;
 
-inline constexpr unsigned long dialogCancelled = 2;
+inline constexpr unsigned long dialogCancelled = PB_CANCEL;
 
 struct FieldText {
     IEntryField* field;

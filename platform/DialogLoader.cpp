@@ -132,8 +132,7 @@ void buildDialog(const DialogTemplate& dialog, QWidget& client)
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = createControl(control, client);
         setWindowId(*widget, control.id);
-        // Qt has no group marks; they stay on the widget as the template gave them.
-        widget->setProperty("tolvanixGroup", (control.style & styleGroup) != 0);
+        setGroupMark(*widget, (control.style & styleGroup) != 0);
         const QRect rect = units.place(control.x, control.y, control.width, control.height, dialog.height);
         switch (control.kind) {
         case ControlKind::entryField:

@@ -3,7 +3,6 @@
 #include "platform/TextConversion.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 IEntryField::IEntryField(unsigned long id, IWindow* dialog)
 {
@@ -21,9 +20,7 @@ IString IEntryField::text() const { return toIString(static_cast<QLineEdit*>(wid
 IEntryField& IEntryField::selectRange(const IRange& range)
 {
     auto* field = static_cast<QLineEdit*>(widget());
-    const long length = field->text().size();
-    const long first = std::clamp(range.lowerBound(), 0L, length);
-    const long behindLast = range.upperBound() >= length ? length : std::max(first, range.upperBound() + 1);
-    field->setSelection(int(first), int(behindLast - first));
+    const TextSpan span = spanWithin(range, field->text().size());
+    field->setSelection(int(span.first), int(span.behindLast - span.first));
     return *this;
 }

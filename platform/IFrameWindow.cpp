@@ -3,6 +3,7 @@
 #include "platform/EventDispatch.h"
 #include "platform/ICommandEvent.h"
 #include "platform/IThread.h"
+#include "platform/NewControl.h"
 #include "platform/PixmapLoader.h"
 #include "platform/ResourceLookup.h"
 #include "platform/ResourceStore.h"
@@ -97,13 +98,8 @@ void IFrameWindow::loadDialog(const DialogTemplate& dialog, IWindow* owner)
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     isDialog_ = true;
     initialize(frame, dialog.id, nullptr, owner);
-    for (QPushButton* button : client->findChildren<QPushButton*>()) {
-        const unsigned long buttonId = windowId(*button);
-        QObject::connect(button, &QPushButton::clicked, frame, [this, buttonId] {
-            IEvent pressed(this, IEvent::command, std::uint32_t(buttonId));
-            dispatchEvent(*this, pressed);
-        });
-    }
+    for (QPushButton* button : client->findChildren<QPushButton*>())
+        sendPresses(*button, windowId(*button), *this);
 }
 
 IFrameWindow& IFrameWindow::setIcon(const IResourceId& iconId)
@@ -222,7 +218,7 @@ IBase::Boolean IFrameWindow::defaultProcessing(IEvent& event)
         if (ICommandEvent(event).commandId() != SC_CLOSE)
             return false;
         if (isDialog_) {
-            dismiss(2);
+            dismiss(PB_CANCEL);
         } else {
             closeNow();
             if (!owner())
@@ -262,7 +258,7 @@ bool IFrameWindow::filterQtEvent(QEvent& event)
     if (event.type() == QEvent::KeyPress && isDialog_) {
         const int key = static_cast<QKeyEvent&>(event).key();
         if (key == Qt::Key_Escape) {
-            IEvent cancel(this, IEvent::command, 2);
+            IEvent cancel(this, IEvent::command, PB_CANCEL);
             dispatchEvent(*this, cancel);
             return true;
         }

@@ -130,12 +130,10 @@ IMultiLineEdit& IMultiLineEdit::removeAll()
 
 IMultiLineEdit& IMultiLineEdit::selectRange(const IRange& range)
 {
-    const long end = long(textLength());
-    const long first = std::clamp(range.lowerBound(), 0L, end);
-    const long behindLast = range.upperBound() >= end ? end : std::clamp(range.upperBound() + 1, first, end);
+    const TextSpan span = spanWithin(range, long(textLength()));
     QTextCursor cursor = editor()->textCursor();
-    cursor.setPosition(int(first));
-    cursor.setPosition(int(behindLast), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(span.first));
+    cursor.setPosition(int(span.behindLast), QTextCursor::KeepAnchor);
     editor()->setTextCursor(cursor);
     editor()->ensureCursorVisible();
     return *this;

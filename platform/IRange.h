@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
 
 // An inclusive range of text offsets.
@@ -16,3 +17,17 @@ private:
 
 // As an upper bound: the end of the text, however long it is.
 inline constexpr long endOfText = LONG_MAX;
+
+// The part of a text of this length that a range selects, from first to before
+// behindLast: kept within the text, and empty where the upper bound lies below
+// the lower one.
+struct TextSpan {
+    long first;
+    long behindLast;
+};
+
+inline TextSpan spanWithin(const IRange& range, long length)
+{
+    const long first = std::clamp(range.lowerBound(), 0L, length);
+    return {first, range.upperBound() >= length ? length : std::max(first, range.upperBound() + 1)};
+}

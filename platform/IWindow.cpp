@@ -77,9 +77,8 @@ IWindow& IWindow::enableTabStop(Boolean tabStop)
 
 IWindow& IWindow::enableGroup(Boolean group)
 {
-    // Qt has no group marks; the mark stays on the widget as dialog templates keep it.
     if (widget_)
-        widget_->setProperty("tolvanixGroup", group);
+        setGroupMark(*widget_, group);
     return *this;
 }
 

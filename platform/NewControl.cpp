@@ -1,11 +1,10 @@
 #include "platform/NewControl.h"
 #include "platform/EventDispatch.h"
 
-void sendPressesToOwner(QAbstractButton& button, IWindow& control)
+void sendPresses(QAbstractButton& button, unsigned long id, IWindow& target)
 {
-    QObject::connect(&button, &QAbstractButton::clicked, &button, [&control] {
-        IWindow* target = control.owner() ? control.owner() : &control;
-        IEvent pressed(target, IEvent::command, std::uint32_t(control.id()));
-        dispatchEvent(*target, pressed);
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [id, &target] {
+        IEvent pressed(&target, IEvent::command, std::uint32_t(id));
+        dispatchEvent(target, pressed);
     });
 }

@@ -14,6 +14,10 @@ Widget* newControl(IWindow* parent, const IRectangle& rectangle)
     return control;
 }
 
-// Presses of the button send a command event with the control's id to its
-// owner, or to the control itself when it has none.
-void sendPressesToOwner(QAbstractButton& button, IWindow& control);
+// Presses of the button send a command event with the id to the target.
+void sendPresses(QAbstractButton& button, unsigned long id, IWindow& target);
+// To the control's owner, or to the control itself when it has none.
+inline void sendPressesToOwner(QAbstractButton& button, IWindow& control)
+{
+    sendPresses(button, control.id(), control.owner() ? *control.owner() : control);
+}

@@ -5,6 +5,7 @@
 
 namespace {
 constexpr const char* idProperty = "tolvanixWindowId";
+constexpr const char* groupProperty = "tolvanixGroup";
 }
 
 void setWindowId(QWidget& widget, unsigned long id)
@@ -29,3 +30,5 @@ QWidget* findWindowById(QWidget& root, unsigned long id)
     }
     return nullptr;
 }
+
+void setGroupMark(QWidget& widget, bool group) { widget.setProperty(groupProperty, group); }

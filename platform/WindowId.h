@@ -1,5 +1,5 @@
 #pragma once
-// The id of a layer window, kept on its widget.
+// The id and the group mark of a layer window, kept on its widget.
 
 class QWidget;
 
@@ -8,3 +8,5 @@ unsigned long windowId(const QWidget& widget);
 bool hasWindowId(const QWidget& widget);
 // The first widget at or below root (in the same window) with this id, or nullptr.
 QWidget* findWindowById(QWidget& root, unsigned long id);
+// Qt has no group marks; the mark stays on the widget as a dialog template gave it.
+void setGroupMark(QWidget& widget, bool group);

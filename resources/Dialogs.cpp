@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr std::uint16_t idOk = 1;
-constexpr std::uint16_t idCancel = 2;
 constexpr std::uint16_t noId = 65535;
 
 ControlTemplate control(std::uint16_t id, ControlKind kind, const char* text, int x, int y, int width,
@@ -66,8 +64,8 @@ const std::vector<DialogTemplate>& dialogTemplates()
              groupBox(noId, "Tolerance", 8, 29, 190, 22),
              entryField(EF_ZERO_TOLERANCE, 52, 34, 130, 8),
              staticText(noId, "", 28, 34, 20, 8),
-             defaultButton(idOk, "OK", 26, 6, 40, 14),
-             pushButton(idCancel, "Cancel", 132, 6, 40, 14),
+             defaultButton(PB_OK, "OK", 26, 6, 40, 14),
+             pushButton(PB_CANCEL, "Cancel", 132, 6, 40, 14),
          }},
         {DLG_INTEGRATION, "Integration (Simpsons method)", 12, 6, 217, 102,
          {
@@ -79,15 +77,15 @@ const std::vector<DialogTemplate>& dialogTemplates()
              groupBox(noId, "Tolerance", 5, 29, 207, 22),
              entryField(EF_INTEGRATION_TOLERANCE, 53, 34, 118, 8),
              staticText(noId, "", 29, 34, 20, 8),
-             defaultButton(idOk, "OK", 37, 6, 40, 14),
-             pushButton(idCancel, "Cancel", 142, 6, 40, 14),
+             defaultButton(PB_OK, "OK", 37, 6, 40, 14),
+             pushButton(PB_CANCEL, "Cancel", 142, 6, 40, 14),
          }},
         {DLG_Y_INIT, "Initialization of Y-values", 21, 16, 212, 65,
          {
              staticText(ST_Y_PROMPT, "", 12, 50, 187, 11, TextAlignment::centre),
              entryField(EF_Y_VALUE, 46, 36, 134, 8),
-             defaultButton(idOk, "OK", 47, 6, 40, 14),
-             pushButton(idCancel, "Cancel", 114, 6, 40, 14),
+             defaultButton(PB_OK, "OK", 47, 6, 40, 14),
+             pushButton(PB_CANCEL, "Cancel", 114, 6, 40, 14),
              staticText(ST_Y_LABEL, "", 1, 34, 37, 11, TextAlignment::right),
          }},
         {DLG_ODE, "ODE solving (Runge Kutta)", 103, 8, 188, 178,
@@ -103,8 +101,8 @@ const std::vector<DialogTemplate>& dialogTemplates()
              staticText(109, "x-Start", 19, 150, 39, 8),
              staticText(110, "x-End", 19, 136, 33, 8),
              staticText(111, "h", 42, 68, 20, 8),
-             defaultButton(idOk, "OK", 34, 9, 40, 14),
-             pushButton(idCancel, "Cancel", 119, 10, 40, 14),
+             defaultButton(PB_OK, "OK", 34, 9, 40, 14),
+             pushButton(PB_CANCEL, "Cancel", 119, 10, 40, 14),
          }},
         {DLG_ABOUT, "About Tolvanix", 6, 8, 264, 116,
          {
@@ -118,13 +116,13 @@ const std::vector<DialogTemplate>& dialogTemplates()
              staticText(106, "+ - * / ^", 28, 51, 45, 9),
              groupBox(107, "Other functions", 90, 48, 147, 21),
              staticText(108, "erf, fac, ln, log, exp, sqr, sqrt", 100, 51, 134, 9),
-             pushButton(idOk, "Hit this and do a calculation (at your own risk)", 9, 7, 245, 14),
+             pushButton(PB_OK, "Hit this and do a calculation (at your own risk)", 9, 7, 245, 14),
              groupBox(201, "", 18, 102, 225, 6),
          }},
         {DLG_CLOSE, "Closing program", 11, 47, 226, 76,
          {
-             pushButton(idOk, "OK", 29, 14, 40, 14),
-             pushButton(idCancel, "Cancel", 159, 14, 40, 14),
+             pushButton(PB_OK, "OK", 29, 14, 40, 14),
+             pushButton(PB_CANCEL, "Cancel", 159, 14, 40, 14),
              groupBox(104, "", 3, 42, 220, 28),
              staticText(106, "Press Cancel to keep program running", 52, 55, 165, 8),
              staticText(105, "Press OK to let close", 52, 44, 147, 8),

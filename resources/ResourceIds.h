@@ -106,6 +106,9 @@ enum DialogId : std::uint16_t {
 };
 
 enum DialogControlId : std::uint16_t {
+    // Every dialog's OK and Cancel; a dialog ends with the id of the one pressed.
+    PB_OK = 1,
+    PB_CANCEL = 2,
     EF_ODE_X_START = 101,
     EF_ODE_X_END = 102,
     EF_ODE_TOLERANCE = 103,
