@@ -1,4 +1,5 @@
 #include "platform/DialogLoader.h"
+#include "platform/GroupBoxFrame.h"
 #include "platform/PixmapLoader.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowId.h"
@@ -55,8 +56,11 @@ Qt::Alignment alignmentOf(const ControlTemplate& control)
 QWidget* createControl(const ControlTemplate& control, QWidget& client)
 {
     switch (control.kind) {
-    case ControlKind::groupBox:
-        return new QGroupBox(mnemonicText(control.text), &client);
+    case ControlKind::groupBox: {
+        auto* box = new QGroupBox(mnemonicText(control.text), &client);
+        drawTitleOnFrame(*box);
+        return box;
+    }
     case ControlKind::entryField:
         return new QLineEdit(&client);
     case ControlKind::staticText: {
@@ -84,11 +88,13 @@ QWidget* createControl(const ControlTemplate& control, QWidget& client)
     return new QWidget(&client);
 }
 
-// An entry field draws its border around the given rectangle.
+// An entry field draws its border around the given rectangle. Above and
+// below, the border alone: a field placed just under a group's title must
+// not reach into it, and the text still has its full height.
 QRect withEntryMargin(const QRect& rect, const QWidget& field)
 {
-    const int margin = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
-    return rect.adjusted(-margin, -margin, margin, margin);
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return rect.adjusted(-(frame + 1), -frame, frame + 1, frame);
 }
 
 // In a font other than the one the template was laid out for, a text can be

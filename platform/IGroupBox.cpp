@@ -1,5 +1,6 @@
 #include "platform/IGroupBox.h"
 #include "platform/ControlLookup.h"
+#include "platform/GroupBoxFrame.h"
 #include "platform/NewControl.h"
 #include "platform/TextConversion.h"
 
@@ -12,7 +13,9 @@ IGroupBox::IGroupBox(unsigned long id, IWindow* dialog)
 
 IGroupBox::IGroupBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
-    initialize(newControl<QGroupBox>(parent, rectangle), id, parent, owner);
+    auto* box = newControl<QGroupBox>(parent, rectangle);
+    drawTitleOnFrame(*box);
+    initialize(box, id, parent, owner);
 }
 
 IGroupBox& IGroupBox::setText(const IString& text)

@@ -1,42 +1,32 @@
 #include "platform/IMultiCellCanvas.h"
+#include "platform/CellLayout.h"
 #include "platform/NewControl.h"
-
-#include <QGridLayout>
 
 IMultiCellCanvas::IMultiCellCanvas(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
     auto* canvas = newControl<QWidget>(parent, rectangle);
-    auto* layout = new QGridLayout(canvas);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    new CellLayout(canvas);
     initialize(canvas, id, parent, owner);
 }
 
-QGridLayout* IMultiCellCanvas::grid() const { return static_cast<QGridLayout*>(widget()->layout()); }
+CellLayout* IMultiCellCanvas::grid() const { return static_cast<CellLayout*>(widget()->layout()); }
 
 IMultiCellCanvas& IMultiCellCanvas::addToCell(IWindow* window, unsigned long column, unsigned long row,
                                               unsigned long columns, unsigned long rows)
 {
-    grid()->addWidget(window->widget(), int(row), int(column), int(rows), int(columns));
-    sizeEmptyCells();
+    grid()->addWidget(window->widget(), int(column), int(row), int(columns), int(rows));
     return *this;
 }
 
 IMultiCellCanvas& IMultiCellCanvas::setColumnWidth(unsigned long column, int width, Boolean expandable)
 {
-    sizedColumns_.insert(column);
-    grid()->setColumnMinimumWidth(int(column), width);
-    grid()->setColumnStretch(int(column), expandable ? 1 : 0);
-    sizeEmptyCells();
+    grid()->setColumnWidth(int(column), width, expandable);
     return *this;
 }
 
 IMultiCellCanvas& IMultiCellCanvas::setRowHeight(unsigned long row, int height, Boolean expandable)
 {
-    sizedRows_.insert(row);
-    grid()->setRowMinimumHeight(int(row), height);
-    grid()->setRowStretch(int(row), expandable ? 1 : 0);
-    sizeEmptyCells();
+    grid()->setRowHeight(int(row), height, expandable);
     return *this;
 }
 
@@ -47,18 +37,4 @@ IMultiCellCanvas& IMultiCellCanvas::setColor(ColorArea, const IColor& color)
     widget()->setPalette(palette);
     widget()->setAutoFillBackground(true);
     return *this;
-}
-
-// Row and column 0 stay unused, as cells count from 1.
-void IMultiCellCanvas::sizeEmptyCells()
-{
-    QGridLayout* layout = grid();
-    for (int column = 1; column < layout->columnCount(); ++column) {
-        if (!sizedColumns_.contains(unsigned(column)))
-            layout->setColumnMinimumWidth(column, defaultCellSize);
-    }
-    for (int row = 1; row < layout->rowCount(); ++row) {
-        if (!sizedRows_.contains(unsigned(row)))
-            layout->setRowMinimumHeight(row, defaultCellSize);
-    }
 }

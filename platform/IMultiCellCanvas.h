@@ -1,21 +1,16 @@
 #pragma once
-// A canvas that places its child windows in a grid of cells, counted from 1.
-// A row or column takes the size of what lies in it, at least the size set
-// for it; an empty one takes defaultCellSize. Space beyond what the grid
-// needs goes to the rows and columns marked expandable.
+// A canvas that places its child windows in a grid of cells, counted from 1
+// (see CellLayout for how rows and columns are sized and share extra space).
 
 #include "platform/IColor.h"
 #include "platform/IRectangle.h"
 #include "platform/IWindow.h"
 
-#include <set>
-
-class QGridLayout;
+class CellLayout;
 
 class IMultiCellCanvas : public IWindow {
 public:
     enum ColorArea { background };
-    static constexpr int defaultCellSize = 10;
 
     IMultiCellCanvas(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle = IRectangle());
 
@@ -26,9 +21,5 @@ public:
     IMultiCellCanvas& setColor(ColorArea area, const IColor& color);
 
 private:
-    QGridLayout* grid() const;
-    void sizeEmptyCells();
-
-    std::set<unsigned long> sizedColumns_;
-    std::set<unsigned long> sizedRows_;
+    CellLayout* grid() const;
 };

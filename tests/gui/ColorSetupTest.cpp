@@ -4,11 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -138,4 +141,53 @@ TEST_F(ColorSetupTest, TabMovesBetweenTheListsAndApply)
     EXPECT_EQ(QApplication::focusWidget(), &control<QPushButton>(setup, 5));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &backgroundList);
+}
+
+// A list's minimum height of four lines is room for its opened list; the
+// closed field keeps its own height at the top of it.
+TEST_F(ColorSetupTest, ListsShowAOneLineFieldWithRoomBelowForTheOpenedList)
+{
+    QWidget& setup = openColorSetup();
+    const int lineHeight = QFontMetrics(window->mainWindow()->font()).height();
+    for (unsigned long id : {2453ul, 2454ul}) {
+        const QComboBox& field = control<QComboBox>(setup, id);
+        EXPECT_EQ(field.height(), field.sizeHint().height()) << id;
+        EXPECT_EQ(field.y(), 0) << id;
+        EXPECT_GE(findWindowById(setup, id)->height(), 4 * lineHeight) << id;
+    }
+}
+
+// Of 60 more pixels across and 90 more down, columns 1, 6 and 10 take 20
+// each and rows 1, 5 and 9 take 30 each.
+TEST_F(ColorSetupTest, EnlargingTheWindowWidensTheOuterColumnsAndRowsInEqualParts)
+{
+    struct Moved {
+        unsigned long id;
+        int right, down, wider, higher;
+    };
+    const Moved moved[] = {
+        {4, 20, 30, 20, 0},     // caption, columns 2 to 8
+        {900, 20, 30, 0, 30},   // background group, rows 4 and 5
+        {2453, 20, 30, 0, 30},  // background list, row 5
+        {901, 20, 30, 20, 30},  // text group, columns 6 to 8
+        {2454, 40, 30, 0, 30},  // text list, column 7
+        {3, 20, 60, 0, 30},     // result group, rows 7 to 9
+        {2451, 20, 60, 0, 0},   // sample, column 3, row 8
+        {5, 40, 60, 0, 0},      // Apply, column 7, row 8
+    };
+    QWidget& setup = openColorSetup();
+    std::map<unsigned long, QRect> before;
+    for (const Moved& m : moved)
+        before[m.id] = findWindowById(setup, m.id)->geometry();
+    const QWidget& canvas = *static_cast<QMainWindow&>(setup).centralWidget();
+    const QSize canvasBefore = canvas.size();
+
+    setup.resize(setup.size() + QSize(60, 90));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.size() == canvasBefore + QSize(60, 90); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findWindowById(setup, 5)->geometry() != before[5]; }));
+    for (const Moved& m : moved) {
+        const QRect& was = before[m.id];
+        const QRect expected = was.translated(m.right, m.down).adjusted(0, 0, m.wider, m.higher);
+        EXPECT_EQ(findWindowById(setup, m.id)->geometry(), expected) << m.id;
+    }
 }
