@@ -7,7 +7,11 @@ constexpr const char* separator = "|____________________________________________
 
 }  // namespace
 
-ResultLines::ResultLines(IMultiLineEdit& edit, unsigned long firstLine) : edit(edit), nextLine(firstLine) {}
+ResultLines::ResultLines(IMultiLineEdit& edit, unsigned long firstLine) : edit(edit), step(edit), nextLine(firstLine)
+{
+    if (firstLine >= edit.numberOfLines())
+        edit.addLineAsLast("");
+}
 
 void ResultLines::write(const IString& text)
 {
@@ -26,9 +30,4 @@ void ResultLines::moveCursorBelow() { edit.setCursorLinePosition(nextLine); }
 
 void ResultLines::removeInputLine() { edit.removeLine(nextLine); }
 
-ResultLines resultLinesBelow(IMultiLineEdit& edit, unsigned long inputLine)
-{
-    if (inputLine + 1 >= edit.numberOfLines())
-        edit.addLineAsLast("");
-    return ResultLines(edit, inputLine + 1);
-}
+ResultLines resultLinesBelow(IMultiLineEdit& edit, unsigned long inputLine) { return ResultLines(edit, inputLine + 1); }

@@ -1,15 +1,19 @@
 #pragma once
 // Writes the lines of a command's result into the edit window, one text at a
-// time, each before the line below the texts written so far.
+// time, each before the line below the texts written so far. Undo takes back
+// all that one object wrote, and nothing else.
 
 #include "platform/IString.h"
+#include "platform/UndoStep.h"
 
 class IMultiLineEdit;
 
 class ResultLines {
 public:
     // A command that replaces its input line starts at that line, so the old
-    // input line moves down ahead of the texts; one that keeps it starts below it.
+    // input line moves down ahead of the texts; one that keeps it starts below
+    // it. A last line without a line end gets one first when the texts go
+    // below it, so that there is a line to write before.
     ResultLines(IMultiLineEdit& edit, unsigned long firstLine);
 
     // Writes the text as one line.
@@ -24,9 +28,9 @@ public:
 
 private:
     IMultiLineEdit& edit;
+    UndoStep step;
     unsigned long nextLine;
 };
 
-// Where a command that keeps its input line writes: below it. A last line
-// without a line end gets one first, so that there is a line to write before.
+// Where a command that keeps its input line writes: below it.
 ResultLines resultLinesBelow(IMultiLineEdit& edit, unsigned long inputLine);

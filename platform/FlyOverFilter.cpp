@@ -31,24 +31,39 @@ void FlyOverFilter::overControlAt(const QWidget* widget, const QWidget& root)
     for (; widget; widget = widget == &root ? nullptr : widget->parentWidget()) {
         if (hasWindowId(*widget)) {
             handler_.mouseOver(windowId(*widget), *widget);
+            overControl_ = true;
             return;
         }
     }
+    gone();
+}
+
+void FlyOverFilter::gone()
+{
     handler_.mouseGone();
+    overControl_ = false;
 }
 
 bool FlyOverFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Enter && event->type() != QEvent::Leave)
+    const QEvent::Type type = event->type();
+    const bool pressed = type == QEvent::KeyPress || type == QEvent::MouseButtonPress;
+    if (type != QEvent::Enter && type != QEvent::Leave && !(pressed && overControl_))
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* root = widget ? rootOf(*widget) : nullptr;
-    if (!root)
+    if (!root) {
+        // Working elsewhere, as in the edit window, ends the help as leaving the control does.
+        if (pressed && widget)
+            gone();
         return false;
-    if (event->type() == QEvent::Enter)
+    }
+    if (pressed)
+        return false;
+    if (type == QEvent::Enter)
         overControlAt(widget, *root);
     else if (widget == root)
-        handler_.mouseGone();
+        gone();
     else
         overControlAt(widget->parentWidget(), *root);
     return false;

@@ -7,7 +7,8 @@
 
 class IFlyOverHelpHandler;
 
-// Follows the mouse into and out of the controls of the watched windows.
+// Follows the mouse into and out of the controls of the watched windows. A key
+// or mouse press outside them ends the help of the control the mouse is over.
 class FlyOverFilter : public QObject {
 public:
     explicit FlyOverFilter(IFlyOverHelpHandler& handler) : handler_(handler) {}
@@ -20,7 +21,9 @@ public:
 private:
     QWidget* rootOf(const QWidget& widget) const;
     void overControlAt(const QWidget* widget, const QWidget& root);
+    void gone();
 
     IFlyOverHelpHandler& handler_;
     std::vector<QPointer<QWidget>> roots_;
+    bool overControl_ = false;
 };

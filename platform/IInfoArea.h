@@ -1,7 +1,7 @@
 #pragma once
 // The information line at the bottom of a frame: the long text (string id
-// plus the offset) of the highlighted menu item, nothing for an item without
-// such a string, and the default text otherwise.
+// plus the offset) of the item or submenu highlighted in an open menu, nothing
+// for an item without such a string, and the default text otherwise.
 
 #include "platform/IString.h"
 #include "platform/IWindow.h"

@@ -4,6 +4,7 @@
 #include "platform/IFont.h"
 #include "platform/NewControl.h"
 #include "platform/TextConversion.h"
+#include "platform/UndoStep.h"
 #include "platform/WholeFile.h"
 
 #include <QApplication>
@@ -83,6 +84,7 @@ IMultiLineEdit& IMultiLineEdit::setCursorPosition(long offset)
 
 IMultiLineEdit& IMultiLineEdit::addLine(const IString& text, unsigned long lineNumber)
 {
+    const UndoStep step(*this);
     const QTextDocument* document = editor()->document();
     if (document->isEmpty() || lineNumber >= unsigned(document->blockCount()))
         return *this;
@@ -93,6 +95,7 @@ IMultiLineEdit& IMultiLineEdit::addLine(const IString& text, unsigned long lineN
 
 IMultiLineEdit& IMultiLineEdit::addLineAsLast(const IString& text)
 {
+    const UndoStep step(*this);
     QTextCursor cursor(editor()->document());
     cursor.movePosition(QTextCursor::End);
     const bool lastLineEnded = cursor.atBlockStart();
@@ -102,6 +105,7 @@ IMultiLineEdit& IMultiLineEdit::addLineAsLast(const IString& text)
 
 IMultiLineEdit& IMultiLineEdit::removeLine(unsigned long lineNumber)
 {
+    const UndoStep step(*this);
     const QTextDocument* document = editor()->document();
     if (document->isEmpty() || lineNumber >= unsigned(document->blockCount()))
         return *this;
@@ -116,12 +120,14 @@ IMultiLineEdit& IMultiLineEdit::removeLine(unsigned long lineNumber)
 
 IMultiLineEdit& IMultiLineEdit::insert(const IString& text)
 {
+    const UndoStep step(*this);
     editor()->insertPlainText(toQString(text));
     return *this;
 }
 
 IMultiLineEdit& IMultiLineEdit::removeAll()
 {
+    const UndoStep step(*this);
     QTextCursor cursor(editor()->document());
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
@@ -143,6 +149,7 @@ IBase::Boolean IMultiLineEdit::hasSelectedText() const { return editor()->textCu
 
 IMultiLineEdit& IMultiLineEdit::cut()
 {
+    const UndoStep step(*this);
     editor()->cut();
     return *this;
 }
@@ -155,6 +162,7 @@ IMultiLineEdit& IMultiLineEdit::copy()
 
 IMultiLineEdit& IMultiLineEdit::paste()
 {
+    const UndoStep step(*this);
     editor()->paste();
     return *this;
 }
@@ -202,6 +210,7 @@ unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) cons
 
 IMultiLineEdit& IMultiLineEdit::importFromFile(const char* fileName, EOLFormat)
 {
+    const UndoStep step(*this);
     const std::optional<QByteArray> bytes = wholeFileBytes(QString::fromLocal8Bit(fileName));
     if (!bytes)
         throw IAccessError(IString("Cannot open ") + fileName);

@@ -1,3 +1,5 @@
+#include "CommandDriver.h"
+#include "DialogAnswers.h"
 #include "MainWindowDriver.h"
 #include "resources/ResourceIds.h"
 
@@ -15,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -152,6 +155,49 @@ TEST_F(EditTest, ClearAllAndUndo)
     menuItem(*window, "Edit", "Clear All").trigger();
     menuItem(*window, "Edit", "Undo").trigger();
     EXPECT_EQ(text(), "") << "Clear All on an empty text and Undo with nothing to undo change nothing";
+}
+
+TEST_F(EditTest, UndoTakesBackTheLastChangeAloneAndNotTheTypingBeforeIt)
+{
+    struct Case {
+        const char* name;
+        QStringList typed;  // the cursor then stands at the end of the last line
+        Command change;
+        std::vector<ModalAnswer::Answer> dialogs;
+    };
+    const Case cases[] = {
+        {"Paste", {"line one", "line two"}, key(Qt::Key_Insert, Qt::ShiftModifier), {}},
+        {"Paste last value", {"line one", "line two"}, key(Qt::Key_Up, Qt::ControlModifier), {}},
+        {"function name", {"line one", "2*"}, key(Qt::Key_C, Qt::ControlModifier), {}},
+        {"Clear All", {"line one", "line two"}, key(Qt::Key_F9, Qt::ControlModifier), {}},
+        {"Calculate", {"line one", "2*3"}, key(Qt::Key_Right, Qt::ControlModifier), {}},
+        {"Statistic", {"line one", "1,2,3"}, key(Qt::Key_Left, Qt::ControlModifier), {}},
+        {"Find Zero", {"line one", "x-1"}, key(Qt::Key_Z, Qt::ControlModifier), {answerByTyping("0\t2\n")}},
+        {"Integration", {"line one", "x"}, key(Qt::Key_I, Qt::ControlModifier), {answerByTyping("0\t1\n")}},
+        {"Solve ODE", {"{", "1", "}"}, key(Qt::Key_O, Qt::ControlModifier),
+         {answerByTyping("1\n"), answerByTyping("\t1\n")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit.setPlainText("");
+        QApplication::clipboard()->setText("-1");
+        typeLines(c.typed);
+        const QString typed = text();
+        {
+            const ModalAnswers dialogs(c.dialogs);
+            c.change(*window);
+            ASSERT_TRUE(waitForSolveOde(*window));
+            EXPECT_EQ(dialogs.seen(), c.dialogs.size());
+        }
+        const QString changed = text();
+        ASSERT_NE(changed, typed);
+        typeLines({"9"});
+
+        pressKey(Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_EQ(text().toStdString(), changed.toStdString()) << "the typing after the change goes alone";
+        pressKey(Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_EQ(text().toStdString(), typed.toStdString()) << "then the change goes, all of it and alone";
+    }
 }
 
 TEST_F(EditTest, EditMenuGreysOutWhatCannotActForThisShowingOnly)

@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -67,6 +69,11 @@ QList<QToolButton*> toolBarButtons(const CalcWindow& window)
 }
 
 QString shownText(const QAction& item) { return item.text().remove('&').section('\t', 0, 0).trimmed(); }
+
+QString informationLine(const CalcWindow& window)
+{
+    return window.mainWindow()->statusBar()->findChild<QLabel*>()->text();
+}
 
 QMenu& submenu(const CalcWindow& window, const QString& menu)
 {

@@ -44,6 +44,8 @@ QMenu& submenu(const CalcWindow& window, const QString& menu);
 // The item as the menu shows it, without mnemonic and key hint.
 QAction& menuItem(const CalcWindow& window, const QString& menu, const QString& item);
 QString shownText(const QAction& item);
+// The text of the information line below the edit window.
+QString informationLine(const CalcWindow& window);
 
 // Runs the main thread's message loop with the steps as its first event.
 // True when the loop ended by itself; false when the time-out ended it.

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -54,11 +53,6 @@ QString flyText()
             return label->text();
     }
     return {};
-}
-
-QString informationLine(const CalcWindow& window)
-{
-    return window.mainWindow()->statusBar()->findChild<QLabel*>()->text();
 }
 
 }  // namespace
