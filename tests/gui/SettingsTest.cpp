@@ -1,3 +1,4 @@
+#include "DialogAnswers.h"
 #include "MainWindowDriver.h"
 #include "tests/support/ModalAnswer.h"
 #include "app/ProgramEntry.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -368,4 +370,18 @@ TEST(Settings, ProfileOfOtherBytesIsReplacedAtTheNextConfirmedClose)
     const UnansweredModalGuard noBox;
     const auto second = startMainWindow();
     EXPECT_EQ(toolBarArea(*second), Qt::RightToolBarArea);
+}
+
+TEST(Settings, PipeNamedLikeTheProfileNeverMakesTheProgramWait)
+{
+    const WorkingDirectory directory;
+    ASSERT_EQ(mkfifo(profileName, 0600), 0);
+    const auto window = startMainWindow();
+    const bool ended = runMessageLoop([] {
+        const ModalAnswers close({answerWithButton("OK"), answerWithButton("OK")});
+        pressKey(Qt::Key_F3);
+        ASSERT_EQ(close.seen(), 2u);
+        EXPECT_EQ(close.answer(1).text().toStdString(), "TOLVANIX.INI: the profile cannot be opened");
+    });
+    EXPECT_TRUE(ended);
 }
