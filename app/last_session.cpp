@@ -34,7 +34,8 @@ IBase::Boolean CalcWindow::saveLastSessionBeforeClose()
         return true;
     IMessageBox box(this);
     box.setTitle("Closing program");
-    const IString text = "Cannot save last session: " + failure + ". Press Cancel to keep program running, OK to let close";
+    const IString text =
+        "Cannot save last session: " + failure + ". Press Cancel to keep program running, OK to let close";
     return box.show(text, IMessageBox::okCancelButton) == IMessageBox::ok;
 }
 
