@@ -147,9 +147,10 @@ IBase::Boolean CalcCommandHandler::systemCommand(ICommandEvent& event)
     dialog->showModally();
     if (dialog->result() == dialogCancelled)
         return true;
-    mainWindow->stopSolveOde();
     mainWindow->saveSettings();
-    mainWindow->saveLastSession();
+    if (!mainWindow->saveLastSessionBeforeClose())
+        return true;
+    mainWindow->stopSolveOde();
     mainWindow->setToolBarLocation(IToolBar::aboveClient);
     return false;
 }

@@ -58,6 +58,9 @@ public:
     virtual Boolean createHelp();
 
     void uncheckToolBarLocations();
+    // Saves the last session at a confirmed close. False when it cannot be
+    // saved and the user, told why, keeps the program running.
+    Boolean saveLastSessionBeforeClose();
     // The body of a Solve ODE thread.
     void solveOdeCommand();
     // Starts Solve ODE on a thread of its own and returns at once.
@@ -82,6 +85,8 @@ private:
     std::optional<InputLine> compileCursorLine(VariableMode mode, std::span<const char* const> cutMarks);
     // Runs the parameter dialog; false after Cancel, with the engine left empty.
     bool parametersAccepted(IFrameWindow& dialog);
+    // False with failure empty when there is no text: an earlier file then stays.
+    bool writeLastSession(IString& failure);
 
     IMenuBar menuBar;
     IToolBar toolBar;

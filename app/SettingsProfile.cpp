@@ -54,6 +54,17 @@ IRectangle frameRectOfRecord(const IString& record, int desktopHeight)
                       flipped(desktopHeight, bottom));
 }
 
+FramePlacement saneFramePlacement(const IRectangle& stored, const IRectangle& firstStart, const IRectangle& desktop)
+{
+    const bool sizeFits = stored.width() > 0 && stored.height() > 0 && stored.width() <= desktop.width()
+                          && stored.height() <= desktop.height();
+    const IRectangle& size = sizeFits ? stored : firstStart;
+    const IRectangle frame(stored.left(), stored.top(), stored.left() + size.width(), stored.top() + size.height());
+    const bool onDesktop = frame.left() < desktop.right() && frame.right() > desktop.left()
+                           && frame.top() < desktop.bottom() && frame.bottom() > desktop.top();
+    return {frame, sizeFits, onDesktop};
+}
+
 IString toolBarLocationRecord(int location)
 {
     const char byte = static_cast<char>(location);

@@ -28,5 +28,21 @@ IColor colorOfRecord(const IString& record);
 IString frameRectRecord(const IRectangle& frame, int desktopHeight);
 IRectangle frameRectOfRecord(const IString& record, int desktopHeight);
 
+// What the frame takes of a stored rectangle: its size when that is positive
+// and fits in the desktop, and its place when the frame there lies at least
+// partly on the desktop. The rest stays as on a first start: the size the
+// frame had before, the place the platform gives it.
+struct FramePlacement {
+    IRectangle frame;
+    bool sized;   // false: the size of frame is the first start's
+    bool placed;  // false: the platform places the frame
+};
+FramePlacement saneFramePlacement(const IRectangle& stored, const IRectangle& firstStart, const IRectangle& desktop);
+
+// The point sizes the font dialog lets a user type; a stored size outside
+// them gives the default size.
+inline constexpr std::int32_t smallestFontSize = 1;
+inline constexpr std::int32_t largestFontSize = 512;
+
 IString toolBarLocationRecord(int location);
 int toolBarLocationOfRecord(const IString& record);

@@ -1,6 +1,8 @@
 #include "app/CalcWindow.h"
 #include "app/ReadableFile.h"
 #include "commands/desktop_message.h"
+#include "platform/IException.h"
+#include "platform/IMessageBox.h"
 
 namespace {
 
@@ -8,24 +10,57 @@ constexpr const char* lastSessionName = "LastSess";
 // The text and the end mark: a shorter file has no text to load.
 constexpr long shortestLastSession = 2;
 
+void reportUnreadableLastSession() { showDesktopMessage("Error", "Cannot read last session"); }
+
 }  // namespace
 
-IBase::Boolean CalcWindow::saveLastSession()
+bool CalcWindow::writeLastSession(IString& failure)
 {
     if (editControl.numberOfLines() == 0)
         return false;
-    return editControl.exportToFile(lastSessionName, IMultiLineEdit::cfText) != 0;
+    return editControl.exportToFile(lastSessionName, IMultiLineEdit::cfText, &failure) != 0;
+}
+
+IBase::Boolean CalcWindow::saveLastSession()
+{
+    IString failure;
+    return writeLastSession(failure);
+}
+
+IBase::Boolean CalcWindow::saveLastSessionBeforeClose()
+{
+    IString failure;
+    if (writeLastSession(failure) || failure.length() == 0)
+        return true;
+    IMessageBox box(this);
+    box.setTitle("Closing program");
+    const IString text =
+        "Cannot save last session: " + failure + ". Press Cancel to keep program running, OK to let close";
+    return box.show(text, IMessageBox::okCancelButton) == IMessageBox::ok;
 }
 
 IBase::Boolean CalcWindow::loadLastSession()
 {
+    if (isNameTaken(lastSessionName) && !isReadableFile(lastSessionName)) {
+        reportUnreadableLastSession();
+        return false;
+    }
     if (!isReadableFile(lastSessionName, shortestLastSession)) {
         showDesktopMessage("Error", "Nothing to load");
         return false;
     }
+    const bool lineAdded = editControl.numberOfLines() != 0;
     editControl.addLine("", 0);
     editControl.setCursorLinePosition(0);
-    editControl.importFromFile(lastSessionName, IMultiLineEdit::cfText);
+    try {
+        editControl.importFromFile(lastSessionName, IMultiLineEdit::cfText);
+    } catch (IException&) {
+        // The file went or changed after the test.
+        if (lineAdded)
+            editControl.removeLine(0);
+        reportUnreadableLastSession();
+        return false;
+    }
     const unsigned long lines = editControl.numberOfLines();
     editControl.addLineAsLast("");
     editControl.setCursorLinePosition(lines);

@@ -60,7 +60,9 @@ void saveFont(IProfile& profile, const IFont& font)
 void loadFont(const IProfile& profile, IFont& font, IMultiLineEdit& editControl)
 {
     font.setName(profile.elementWithKey("FontName"));
-    font.setPointSize(static_cast<unsigned long>(profile.integerWithKey("FontSize")));
+    const std::int32_t size = profile.integerWithKey("FontSize");
+    const bool sane = size >= smallestFontSize && size <= largestFontSize;
+    font.setPointSize(sane ? static_cast<unsigned long>(size) : IFont().pointSize());
     font.setItalic(storedInt32(profile, "FontIsItalic") != 0);
     font.setBold(storedInt32(profile, "FontIsBold") != 0);
     editControl.setFont(font);
@@ -77,6 +79,17 @@ void loadToolBarLocation(const IProfile& profile, IToolBar& toolBar, IMenuBar& m
     menuBar.checkItem(CMD_TOOLBAR_ABOVE + location);
 }
 
+void loadFrameRect(const IProfile& profile, IFrameWindow& frame)
+{
+    const IRectangle stored =
+        frameRectOfRecord(profile.elementOfLengthWithKey("FrameRect", frameRectRecordLength), desktopHeight());
+    const FramePlacement placement = saneFramePlacement(stored, frame.rect(), availableDesktop());
+    if (placement.placed)
+        frame.moveTo(placement.frame.left(), placement.frame.top());
+    if (placement.sized)
+        frame.sizeTo(placement.frame.width(), placement.frame.height());
+}
+
 void reportSettingsFailure(IWindow& mainWindow, const IException& exception)
 {
     DosBeep(failureTone, failureToneLength);
@@ -89,6 +102,9 @@ IBase::Boolean CalcWindow::saveSettings()
 {
     try {
         IProfile profile(profileName);
+        // A file that is no profile would refuse every value, at every close.
+        if (!profile.isValid())
+            profile.removeAll();
         profile.setDefaultApplicationName(profileApplicationName);
         saveColors(profile, editControl);
         saveEngineOptions(profile, *this);
@@ -109,8 +125,7 @@ IBase::Boolean CalcWindow::loadSettings()
         profile.setDefaultApplicationName(profileApplicationName);
         loadColors(profile, editControl);
         loadEngineOptions(profile, *this, menuBar);
-        moveSizeTo(frameRectOfRecord(profile.elementOfLengthWithKey("FrameRect", frameRectRecordLength),
-                                     desktopHeight()));
+        loadFrameRect(profile, *this);
         loadFont(profile, font, editControl);
         loadToolBarLocation(profile, toolBar, menuBar);
         return true;

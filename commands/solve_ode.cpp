@@ -7,6 +7,7 @@
 #include "commands/engine_use.h"
 #include "commands/result_lines.h"
 #include "platform/DosBeep.h"
+#include "platform/IException.h"
 #include "platform/ILineAnchor.h"
 #include "platform/MainThreadCall.h"
 
@@ -228,7 +229,11 @@ void CalcWindow::solveOdeCommand()
 
 void CalcWindow::startSolveOde()
 {
-    solveOdeRuns.start([this] { solveOdeCommand(); });
+    try {
+        solveOdeRuns.start([this] { solveOdeCommand(); });
+    } catch (IException&) {
+        showDesktopMessage("Error", "Cannot start Solve ODE");
+    }
 }
 
 void CalcWindow::stopSolveOde() { solveOdeRuns.requestStop(); }

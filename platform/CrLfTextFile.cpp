@@ -35,7 +35,7 @@ QString textOfCrLfFile(const QByteArray& fileBytes)
     return text;
 }
 
-bool writeCrLfTextFile(const QString& fileName, const QByteArray& textBytes)
+bool writeCrLfTextFile(const QString& fileName, const QByteArray& textBytes, QString* failure)
 {
-    return writeWholeFile(fileName, textBytes + endMark);
+    return writeWholeFile(fileName, textBytes + endMark, failure);
 }

@@ -12,4 +12,5 @@ QByteArray crLfTextBytes(const QString& text);  // without the end mark
 QString textOfCrLfFile(const QByteArray& fileBytes);
 
 // False when the file cannot be written; an earlier file then stays as it was.
-bool writeCrLfTextFile(const QString& fileName, const QByteArray& textBytes);
+// Where failure is given, it receives why.
+bool writeCrLfTextFile(const QString& fileName, const QByteArray& textBytes, QString* failure = nullptr);

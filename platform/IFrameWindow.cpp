@@ -196,8 +196,14 @@ IRectangle IFrameWindow::rect() const
 
 IFrameWindow& IFrameWindow::moveSizeTo(const IRectangle& rectangle)
 {
-    widget()->move(rectangle.left(), rectangle.top());
+    moveTo(rectangle.left(), rectangle.top());
     return sizeTo(rectangle.width(), rectangle.height());
+}
+
+IFrameWindow& IFrameWindow::moveTo(int left, int top)
+{
+    widget()->move(left, top);
+    return *this;
 }
 
 IFrameWindow& IFrameWindow::sizeTo(int width, int height)

@@ -54,6 +54,8 @@ public:
     // The whole frame, decorations included, in desktop pixels.
     IRectangle rect() const;
     IFrameWindow& moveSizeTo(const IRectangle& rectangle);
+    // The whole frame's upper left corner; the size stays.
+    IFrameWindow& moveTo(int left, int top);
     // The whole frame's size; the position stays the platform's.
     IFrameWindow& sizeTo(int width, int height);
 

@@ -200,11 +200,17 @@ IMultiLineEdit& IMultiLineEdit::setFont(const IFont& font)
     return *this;
 }
 
-unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) const
+unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat, IString* failure) const
 {
     const QByteArray bytes = crLfTextBytes(editor()->toPlainText());
-    if (bytes.isEmpty() || !writeCrLfTextFile(QString::fromLocal8Bit(fileName), bytes))
+    if (bytes.isEmpty())
         return 0;
+    QString why;
+    if (!writeCrLfTextFile(QString::fromLocal8Bit(fileName), bytes, &why)) {
+        if (failure)
+            *failure = toIString(why);
+        return 0;
+    }
     return static_cast<unsigned long>(bytes.size());
 }
 

@@ -76,8 +76,9 @@ public:
 
     // Writes the text with CR LF line ends and the end mark 0x1A (see
     // CrLfTextFile.h); returns the number of text bytes written, 0 for an
-    // empty text or a failure.
-    unsigned long exportToFile(const char* fileName, EOLFormat format = cfText) const;
+    // empty text or a failure. Where failure is given, it receives why the
+    // file cannot be written.
+    unsigned long exportToFile(const char* fileName, EOLFormat format = cfText, IString* failure = nullptr) const;
     // Inserts every byte of the file but the last at the cursor, CR LF as line
     // ends. Throws IAccessError when the file cannot be read or has fewer than two bytes.
     IMultiLineEdit& importFromFile(const char* fileName, EOLFormat format = cfText);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,19 +22,41 @@ IAccessError profileError(const std::string& fileName, const std::string& what)
     return IAccessError(IString((fileName + ": " + what).c_str()));
 }
 
+// A copy of the file in the directory, or nothing. QSettings caches what it
+// has read of a file, so only a copy under a new name is read afresh.
+std::optional<QString> copyOf(const QString& fileName, const QTemporaryDir& directory)
+{
+    const QString copyName = directory.filePath("copy");
+    if (!directory.isValid() || !QFile::copy(fileName, copyName))
+        return {};
+    return copyName;
+}
+
 // QSettings puts a file that a full disk cut short in place of the old one and
-// reports no error. A copy read afresh (the original's contents are cached)
-// shows whether the file holds every value.
+// reports no error. A copy read afresh shows whether the file holds every value.
 bool holdsEveryValue(const QSettings& settings)
 {
     const QTemporaryDir directory;
-    const QString copyName = directory.filePath("copy");
-    if (!directory.isValid() || !QFile::copy(settings.fileName(), copyName))
+    const std::optional<QString> copyName = copyOf(settings.fileName(), directory);
+    if (!copyName)
         return false;
-    const QSettings copy(copyName, QSettings::IniFormat);
+    const QSettings copy(*copyName, QSettings::IniFormat);
     const QStringList keys = settings.allKeys();
     return copy.allKeys().size() == keys.size() &&
            std::all_of(keys.begin(), keys.end(), [&](const QString& key) { return copy.value(key) == settings.value(key); });
+}
+
+// Where no copy can be made the file counts as a profile, so that a full
+// temporary folder never makes a good profile look like one to replace.
+bool readsAsProfile(const QString& fileName)
+{
+    const QTemporaryDir directory;
+    const std::optional<QString> copyName = copyOf(fileName, directory);
+    if (!copyName)
+        return true;
+    const QSettings copy(*copyName, QSettings::IniFormat);
+    copy.allKeys();
+    return copy.status() != QSettings::FormatError;
 }
 
 }  // namespace
@@ -41,10 +64,19 @@ bool holdsEveryValue(const QSettings& settings)
 IProfile::IProfile(const char* fileName) : fileName_(fileName)
 {
     QFile file(QString::fromLocal8Bit(fileName));
-    if (!file.exists() && !file.open(QIODevice::WriteOnly))
+    const QFileInfo info(file);
+    // Reading a named pipe would wait for a writer.
+    if (info.exists() && !info.isFile())
+        throw profileError(fileName_, "the profile cannot be opened");
+    if (!info.exists() && !file.open(QIODevice::WriteOnly))
         throw profileError(fileName_, "the profile cannot be created");
     file.close();
-    settings_ = std::make_unique<QSettings>(file.fileName(), QSettings::IniFormat);
+    openSettings();
+}
+
+void IProfile::openSettings()
+{
+    settings_ = std::make_unique<QSettings>(QString::fromLocal8Bit(fileName_.c_str()), QSettings::IniFormat);
     if (settings_->status() != QSettings::NoError)
         throw profileError(fileName_, "the profile cannot be opened");
 }
@@ -54,6 +86,18 @@ IProfile::~IProfile() = default;
 IProfile& IProfile::setDefaultApplicationName(const char* applicationName)
 {
     defaultApplicationName_ = applicationName;
+    return *this;
+}
+
+IBase::Boolean IProfile::isValid() const { return readsAsProfile(settings_->fileName()); }
+
+IProfile& IProfile::removeAll()
+{
+    if (!writeWholeFile(settings_->fileName(), QByteArray()))
+        throw profileError(fileName_, "the profile cannot be replaced");
+    // The values read from the file before are cached with the object.
+    settings_.reset();
+    openSettings();
     return *this;
 }
 

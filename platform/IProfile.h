@@ -16,7 +16,8 @@ class QSettings;
 class IProfile : public IBase {
 public:
     // Opens the profile of that file name, creating the file when it does not
-    // exist. Throws IAccessError when it cannot be opened or created.
+    // exist. Throws IAccessError when it cannot be opened or created, or when
+    // the name is taken by something other than a file (a folder, a pipe).
     explicit IProfile(const char* fileName);
     IProfile(const IProfile&) = delete;
     IProfile& operator=(const IProfile&) = delete;
@@ -24,6 +25,13 @@ public:
 
     // Used by every operation that is given no application name.
     IProfile& setDefaultApplicationName(const char* applicationName);
+
+    // Whether the file reads as a profile. One of other bytes yields no values
+    // and refuses every write.
+    Boolean isValid() const;
+    // Replaces the file at once by a profile without values. Throws
+    // IAccessError when it cannot be written; the file then stays as it was.
+    IProfile& removeAll();
 
     // Store the value, replacing an earlier one. Throw IAccessError when the
     // file cannot be written.
@@ -42,6 +50,7 @@ public:
     std::int32_t integerWithKey(const char* key, const char* applicationName = nullptr) const;
 
 private:
+    void openSettings();
     std::string path(const char* key, const char* applicationName) const;
     void write(const char* key, const IString& data, const char* applicationName);
 

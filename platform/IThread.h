@@ -34,7 +34,7 @@ public:
     // Runs the function on a new thread at the stored priority and returns at
     // once. The thread shows no windows: it asks the main thread for them. An
     // exception that leaves the function ends the main thread's message loop
-    // and is rethrown there.
+    // and is rethrown there. Throws IException when the system refuses the thread.
     void start(std::function<void()> function);
 
     static ICurrentThread& current();

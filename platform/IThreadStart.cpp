@@ -1,4 +1,5 @@
 #include "platform/IThread.h"
+#include "platform/IException.h"
 #include "platform/MainThreadCall.h"
 
 #include <QThread>
@@ -29,4 +30,10 @@ void IThread::start(std::function<void()> function)
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(qtPriority(priorityClass_));
+    // A thread the system refuses (too many threads, no memory for its stack)
+    // neither runs nor finishes, and QThread only warns.
+    if (!thread->isRunning() && !thread->isFinished()) {
+        delete thread;
+        throw IException("The thread cannot be started");
+    }
 }

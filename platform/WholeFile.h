@@ -8,6 +8,8 @@
 #include <optional>
 
 // False when the file cannot be written; an earlier file then stays as it was.
-bool writeWholeFile(const QString& fileName, const QByteArray& bytes);
-// The file's bytes, or nothing when it cannot be read.
+// Where failure is given, it receives why.
+bool writeWholeFile(const QString& fileName, const QByteArray& bytes, QString* failure = nullptr);
+// The bytes of a regular file, or nothing when it is none or cannot be read.
+// Anything else (a named pipe) is never opened, so reading cannot wait.
 std::optional<QByteArray> wholeFileBytes(const QString& fileName);

@@ -1,5 +1,7 @@
+#include "app/ProgramEntry.h"
 #include "app/SettingsProfile.h"
 #include "tests/faults/FaultFolder.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/MainWindowDriver.h"
 #include "tests/support/ModalAnswer.h"
 
@@ -27,6 +29,7 @@ QByteArray longText()
 struct FaultCase {
     const char* name;
     Fault fault;
+    const char* why;  // what the close says of the session it cannot save
 };
 
 void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
@@ -74,10 +77,41 @@ TEST_P(SaveFault, KeepsTheOldFileWholeAndReportsTheFailure)
     EXPECT_EQ(QFileInfo(profileName).isDir(), inTheWay);
 }
 
+TEST_P(SaveFault, CloseSaysWhyTheSessionIsNotSavedAndCancelKeepsTheText)
+{
+    folder = std::make_unique<FaultFolder>(QDir::currentPath());
+    if (const auto reason = folder->make(GetParam().fault, oldSession, oldProfile))
+        GTEST_SKIP() << *reason;
+    editWindow(*window).setPlainText(QString::fromLatin1(longText()));
+    QDir::setCurrent(folder->path());
+
+    const bool endedByItself = runMessageLoop([&] {
+        const ModalAnswers cancel({answerWithButton("OK"), answerWithButton("OK"), answerWithButton("Cancel")});
+        pressKey(Qt::Key_F3);
+        ASSERT_EQ(cancel.seen(), 3u) << "the close, the settings and the session are each asked about";
+        EXPECT_EQ(cancel.answer(1).title(), programTitle);
+        EXPECT_NE(cancel.answer(1).text().indexOf(profileName), -1) << cancel.answer(1).text().toStdString();
+        const ModalAnswer& session = cancel.answer(2);
+        EXPECT_EQ(session.title(), "Closing program");
+        EXPECT_EQ(session.text().toStdString(), std::string("Cannot save last session: ") + GetParam().why
+                                                    + ". Press Cancel to keep program running, OK to let close");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(editWindow(*window).toPlainText(), QString::fromLatin1(longText()));
+
+        const ModalAnswers letClose({answerWithButton("OK"), answerWithButton("OK"), answerWithButton("OK")});
+        pressKey(Qt::Key_F3);
+        EXPECT_EQ(letClose.seen(), 3u);
+    });
+    EXPECT_TRUE(endedByItself);
+    EXPECT_FALSE(window->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFault,
-                         testing::Values(FaultCase{"readOnlyFolder", Fault::readOnlyFolder},
-                                         FaultCase{"directoryInTheWay", Fault::directoryInTheWay},
-                                         FaultCase{"fullDisk", Fault::fullDisk}),
+                         testing::Values(FaultCase{"readOnlyFolder", Fault::readOnlyFolder,
+                                                   "Existing file LastSess is not writable"},
+                                         FaultCase{"directoryInTheWay", Fault::directoryInTheWay,
+                                                   "Filename refers to a directory"},
+                                         FaultCase{"fullDisk", Fault::fullDisk, "No space left on device"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Saves the settings and the last session in the folder given, again and
 // again, the two versions in turn, until it is killed. Before the loop it
 // keeps a copy of each version's profile as profile.0 and profile.1 and says
-// "ready".
+// "ready". Given "garbage" as well, it puts bytes that are no profile in the
+// profile's place before each save.
 
 #include "app/CalcWindow.h"
 #include "app/SettingsProfile.h"
+#include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
 #include "tests/faults/SaveVersions.h"
 
@@ -36,6 +38,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (argc < 2 || !QDir::setCurrent(argv[1]))
         return 2;
+    const bool overGarbage = argc > 2 && QByteArray(argv[2]) == "garbage";
+    // What a killed run left would show a box at the start that nobody answers.
+    if (overGarbage)
+        QFile::remove(profileName);
     CalcWindow window("Tolvanix Version 0.1a - Freeware Calculator", WND_MAIN);
     for (const int version : {0, 1}) {
         save(window, version);
@@ -43,6 +49,9 @@ int main(int argc, char** argv)
     }
     std::puts("ready");
     std::fflush(stdout);
-    for (int round = 0;; ++round)
+    for (int round = 0;; ++round) {
+        if (overGarbage)
+            writeWholeFile(profileName, garbageProfile());
         save(window, round % 2);
+    }
 }

@@ -2,10 +2,13 @@
 #include "tests/support/ModalAnswer.h"
 #include "platform/WholeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -104,5 +107,31 @@ TEST_F(LastSessionTest, NothingToLoadWithoutAFileOfTextLeavesTheTextAlone)
         EXPECT_EQ(box.title(), "Error");
         EXPECT_EQ(box.text(), "Nothing to load");
         EXPECT_EQ(edit.toPlainText(), "x");
+    }
+}
+
+TEST_F(LastSessionTest, F4OnAFolderOrPipeSaysItCannotReadAndKeepsTheText)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"folder", [] { return QDir().mkdir("LastSess"); }},
+        {"named pipe", [] { return mkfifo("LastSess", 0600) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir().rmdir("LastSess");
+        QFile::remove("LastSess");
+        ASSERT_TRUE(c.make());
+        edit.setPlainText("1+1 = 2\nx");
+        const ModalAnswer box(answerWithButton("OK"));
+        loadWithF4();
+        EXPECT_TRUE(box.seen());
+        EXPECT_EQ(box.title(), "Error");
+        EXPECT_EQ(box.text(), "Cannot read last session");
+        EXPECT_EQ(edit.toPlainText().toStdString(), "1+1 = 2\nx");
+        EXPECT_TRUE(window->isVisible());
     }
 }

@@ -1,9 +1,11 @@
+#include "DialogAnswers.h"
 #include "MainWindowDriver.h"
 #include "tests/support/ModalAnswer.h"
 #include "app/ProgramEntry.h"
 #include "app/SettingsProfile.h"
 #include "platform/Desktop.h"
 #include "platform/IProfile.h"
+#include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
@@ -15,7 +17,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -290,4 +294,94 @@ TEST(Settings, CloseWithOkSavesSettingsAndSessionCancelSavesNothing)
     ASSERT_TRUE(session.open(QIODevice::ReadOnly));
     EXPECT_EQ(session.readAll(), QByteArray("2+3\x1A"));
     EXPECT_EQ(toolBarArea(*window), Qt::TopToolBarArea);
+}
+
+TEST(Settings, AbsurdStoredFrameOrFontSizeGivesTheFirstStartOnes)
+{
+    IRectangle firstStart;
+    {
+        const WorkingDirectory directory;
+        firstStart = startMainWindow()->rect();
+    }
+    const IRectangle ordinary(40, 60, 740, 560);
+    struct Case {
+        const char* name;
+        IRectangle frame;
+        std::int32_t fontSize;
+        bool sizeKept;
+        bool placeKept;
+        bool fontSizeKept;
+    };
+    const Case cases[] = {
+        {"huge frame", IRectangle(10, 10, 32777, 32777), 15, false, true, true},
+        {"negative size", IRectangle(400, 300, 100, 100), 15, false, true, true},
+        {"off the screen", IRectangle(-5000, 60, -4300, 560), 15, true, false, true},
+        {"font size -1", ordinary, -1, true, true, false},
+        {"font size 0", ordinary, 0, true, true, false},
+        {"font size 100000", ordinary, 100000, true, true, false},
+    };
+    const IRectangle desktop = availableDesktop();
+    const int defaultFontSize = QApplication::font().pointSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkingDirectory directory;
+        Profile values = storedSettings();
+        const IString record = frameRectRecord(c.frame, desktopHeight());
+        values["FrameRect"] = Bytes(record.c_str(), record.length());
+        values["FontSize"] = int32(c.fontSize);
+        writeProfile(values);
+        CalcWindow window(programTitle, WND_MAIN);
+        const IRectangle frame = window.rect();
+
+        EXPECT_EQ(frame.width(), c.sizeKept ? c.frame.width() : firstStart.width());
+        EXPECT_EQ(frame.height(), c.sizeKept ? c.frame.height() : firstStart.height());
+        if (c.placeKept) {
+            EXPECT_EQ(frame.left(), c.frame.left());
+            EXPECT_EQ(frame.top(), c.frame.top());
+        }
+        EXPECT_TRUE(frame.left() < desktop.right() && frame.right() > desktop.left() && frame.top() < desktop.bottom()
+                    && frame.bottom() > desktop.top())
+            << "partly on the desktop";
+        const int shownSize = c.fontSizeKept ? c.fontSize : defaultFontSize;
+        EXPECT_EQ(editWindow(window).font().pointSize(), shownSize);
+        window.saveSettings();
+        EXPECT_EQ(stored("FontSize"), int32(shownSize)) << "saved back as shown";
+    }
+}
+
+TEST(Settings, ProfileOfOtherBytesIsReplacedAtTheNextConfirmedClose)
+{
+    const WorkingDirectory directory;
+    std::mt19937 random(12);
+    QByteArray garbage;
+    for (int i = 0; i < 3000; ++i)
+        garbage += char(random());
+    ASSERT_TRUE(writeWholeFile(profileName, garbage));
+    {
+        const ModalAnswer unreadable(answerWithButton("OK"));
+        const auto first = startMainWindow();
+        EXPECT_TRUE(unreadable.seen()) << "the load says what it misses";
+        menuItem(*first, "Configuration", "Set Toolbar Right").trigger();
+        closeWithOk();
+    }
+    EXPECT_EQ(stored("ToolBarLocation"), "\x03");
+
+    // The tool bar's place is the last of the ten values the start reads.
+    const UnansweredModalGuard noBox;
+    const auto second = startMainWindow();
+    EXPECT_EQ(toolBarArea(*second), Qt::RightToolBarArea);
+}
+
+TEST(Settings, PipeNamedLikeTheProfileNeverMakesTheProgramWait)
+{
+    const WorkingDirectory directory;
+    ASSERT_EQ(mkfifo(profileName, 0600), 0);
+    const auto window = startMainWindow();
+    const bool ended = runMessageLoop([] {
+        const ModalAnswers close({answerWithButton("OK"), answerWithButton("OK")});
+        pressKey(Qt::Key_F3);
+        ASSERT_EQ(close.seen(), 2u);
+        EXPECT_EQ(close.answer(1).text().toStdString(), "TOLVANIX.INI: the profile cannot be opened");
+    });
+    EXPECT_TRUE(ended);
 }
