@@ -1,36 +1,40 @@
-#include "tests/gui/CommandDriver.h"
-#include "tests/gui/DialogAnswers.h"
+#include "OdeRuns.h"
 #include "tests/gui/MainWindowDriver.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-// x-Start equal to x-End: the integration runs all of its 5,000,000 passes.
-const std::vector<ModalAnswer::Answer> longRunAnswers{answerByTyping("1\n"), answerByTyping("\n"),
-                                                      answerByTyping("\n")};
-
-const QString block = "{\ny2\n-y1\n}";
-const QString longRunResult = "| Integration started at x=0, ended at x=0\n"
-                              "| Initial value for y1= 1, Final value for y1= 1\n"
-                              "| Initial value for y2= 0, Final value for y2= 0\n"
-                              "| Number of loops in Runge-Kutta routine was 5000000\n"
-                              "| Desired accuracy was 1e-05\n"
-                              + separator + "\n";
-
 class SolveOdeThreadTest : public MainWindowTest {
 protected:
     // Starts Solve ODE on the block closed at the line and returns once its dialogs are answered.
-    void startLongRun(int closingLine, const std::vector<ModalAnswer::Answer>& answers = longRunAnswers)
+    void startRun(int closingLine, const std::vector<ModalAnswer::Answer>& answers)
     {
         edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(closingLine)));
-        dialogs = std::make_unique<ModalAnswers>(answers);
+        dialogs = std::make_unique<ModalAnswers>(answers, solveOdeWait);
         giveCommand(*window, CMD_SOLVE_ODE, Way::key);
         ASSERT_TRUE(waitUntil([this, count = answers.size()] { return dialogs->seen() == count; }));
+    }
+
+    // Starts the run and does the steps once its last dialog has gone: the run
+    // is going then and cannot end before the steps are done.
+    void startRunThen(int closingLine, const std::function<void()>& steps)
+    {
+        std::vector<ModalAnswer::Answer> answers = oscillatorAnswers;
+        answers.back() = answerThen(answers.back(), [this, steps] {
+            EXPECT_TRUE(window->isSolvingOde()) << "the run ended before the steps";
+            steps();
+            EXPECT_TRUE(window->isSolvingOde()) << "the steps came after the integration";
+            stepsDone = true;
+        });
+        startRun(closingLine, answers);
+        ASSERT_TRUE(waitUntil([this] { return stepsDone; }));
     }
 
     void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -41,80 +45,112 @@ protected:
     std::string text() const { return edit.toPlainText().toStdString(); }
 
     std::unique_ptr<ModalAnswers> dialogs;
+    bool stepsDone = false;
+};
+
+// Each change of the main window's state, with what the run had done by then.
+class StateChanges : public QObject {
+public:
+    struct Change {
+        bool minimized;
+        bool solving;
+        bool resultsWritten;
+    };
+
+    explicit StateChanges(const CalcWindow& window) : window(window) { window.mainWindow()->installEventFilter(this); }
+
+    std::vector<Change> changes;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            changes.push_back({window.mainWindow()->isMinimized(), window.isSolvingOde(),
+                               editWindow(window).toPlainText().contains("| Integration started")});
+        }
+        return false;
+    }
+
+    const CalcWindow& window;
 };
 
 }  // namespace
 
 TEST_F(SolveOdeThreadTest, ResultsLandBelowTheirBlockWhileTheUserGoesOnTyping)
 {
-    setEditText(*window, block + "\nend", 3);
-    startLongRun(3);
-    type(Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClicks(&edit, "typed above");
-    type(Qt::Key_Return);
-    type(Qt::Key_End, Qt::ControlModifier);
-    type(Qt::Key_Return);
-    QTest::keyClicks(&edit, "typed below");
-    EXPECT_TRUE(window->isSolvingOde()) << "the typing came after the integration";
+    setEditText(*window, oscillatorBlock + "\nend", 3);
+    startRunThen(3, [this] {
+        type(Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClicks(&edit, "typed above");
+        type(Qt::Key_Return);
+        type(Qt::Key_End, Qt::ControlModifier);
+        type(Qt::Key_Return);
+        QTest::keyClicks(&edit, "typed below");
+    });
 
     ASSERT_TRUE(waitForSolveOde(*window));
-    EXPECT_EQ(text(), ("typed above\n" + block + "\n" + longRunResult + "end\ntyped below").toStdString());
+    EXPECT_EQ(text(), ("typed above\n" + oscillatorBlock + "\n" + oscillatorResult + "end\ntyped below").toStdString());
 }
 
 TEST_F(SolveOdeThreadTest, CalculateDuringALongIntegrationReturnsAtOnce)
 {
-    setEditText(*window, block + "\n2+3", 3);
-    startLongRun(3);
-    type(Qt::Key_End, Qt::ControlModifier);
-    type(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(text(), (block + "\n2+3 = 5\n").toStdString());
-    EXPECT_TRUE(window->isSolvingOde());
+    setEditText(*window, oscillatorBlock + "\n2+3", 3);
+    startRunThen(3, [this] {
+        type(Qt::Key_End, Qt::ControlModifier);
+        type(Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(text(), (oscillatorBlock + "\n2+3 = 5\n").toStdString());
+    });
 
     ASSERT_TRUE(waitForSolveOde(*window));
-    EXPECT_EQ(text(), (block + "\n" + longRunResult + "2+3 = 5\n").toStdString());
+    EXPECT_EQ(text(), (oscillatorBlock + "\n" + oscillatorResult + "2+3 = 5\n").toStdString());
 }
 
+// The second command reads its block on its own thread; a first run that ended
+// before would have moved the cursor below its results. So the first run here
+// is one that only a stop ends.
 TEST_F(SolveOdeThreadTest, SecondSolveOdeRunsBesideTheFirst)
 {
-    setEditText(*window, block + "\n{\ny1\n}", 3);
-    startLongRun(3);
-    startLongRun(6, {answerByTyping("1\n"), answerByTyping("\t1\n")});
-    ASSERT_TRUE(waitForSolveOde(*window));
-    EXPECT_EQ(text(), (block + "\n" + longRunResult + "{\ny1\n}\n"
-                          "| Integration started at x=0, ended at x=1\n"
-                          "| Initial value for y1= 1, Final value for y1= 2.71828326855113\n"
-                          "| Number of loops in Runge-Kutta routine was 20\n"
-                          "| Desired accuracy was 1e-05\n"
-                          + separator + "\n").toStdString());
+    setEditText(*window, endlessBlock + "\n" + growthBlock, 3);
+    startRun(3, endlessAnswers);
+    ASSERT_TRUE(window->isSolvingOde());
+    startRun(6, growthAnswers);
+    ASSERT_TRUE(waitUntil([this] { return edit.toPlainText().contains("ended at x=1\n"); }));
+    EXPECT_TRUE(window->isSolvingOde()) << "the first run ended before the second";
+    EXPECT_EQ(shortened(edit.toPlainText()), shortened(endlessBlock + "\n" + growthBlock + "\n" + growthResult));
 }
 
 TEST_F(SolveOdeThreadTest, ResultsGoWhereTheBlockStoodWhenItIsDeleted)
 {
-    setEditText(*window, "first\n" + block + "\nlast", 4);
-    startLongRun(4);
-    QTextCursor lines(edit.document()->findBlockByNumber(1));
-    lines.setPosition(edit.document()->findBlockByNumber(5).position(), QTextCursor::KeepAnchor);
-    lines.removeSelectedText();
-    ASSERT_EQ(text(), "first\nlast");
+    setEditText(*window, "first\n" + oscillatorBlock + "\nlast", 4);
+    startRunThen(4, [this] {
+        QTextCursor lines(edit.document()->findBlockByNumber(1));
+        lines.setPosition(edit.document()->findBlockByNumber(5).position(), QTextCursor::KeepAnchor);
+        lines.removeSelectedText();
+        ASSERT_EQ(text(), "first\nlast");
+    });
     ASSERT_TRUE(waitForSolveOde(*window));
-    EXPECT_EQ(text(), ("first\nlast\n" + longRunResult).toStdString());
+    EXPECT_EQ(text(), ("first\nlast\n" + oscillatorResult).toStdString());
 }
 
 TEST_F(SolveOdeThreadTest, MinimisedWhileCalculatingWhenTicked)
 {
-    setEditText(*window, block, 3);
-    startLongRun(3, {answerByTyping("1\n"), answerByTyping("\n"), answerByTyping("\t\t\t\t \n")});
+    setEditText(*window, oscillatorBlock, 3);
+    StateChanges states(*window);
+    startRun(3, {answerByTyping("1\n"), answerByTyping("\n"), answerByTyping("\t10000\t\t\t \n")});
     EXPECT_EQ(window->minimizeWhileCalculating, 1);
-    EXPECT_TRUE(waitUntil([this] { return window->mainWindow()->isMinimized(); }));
     ASSERT_TRUE(waitForSolveOde(*window));
     EXPECT_TRUE(waitUntil([this] { return !window->mainWindow()->isMinimized(); }));
-    EXPECT_TRUE(edit.toPlainText().startsWith(block + "\n| Integration started at x=0, ended at x=0\n"));
+    EXPECT_TRUE(std::ranges::any_of(states.changes, [](const StateChanges::Change& change) {
+        return change.minimized && change.solving && !change.resultsWritten;
+    })) << "not minimised while calculating";
+    EXPECT_TRUE(edit.toPlainText().startsWith(oscillatorBlock + "\n| Integration started at x=0, ended at x=10000\n"));
 }
 
 TEST_F(SolveOdeThreadTest, CloseWithOkDuringAnIntegrationStopsItWithoutResults)
 {
-    setEditText(*window, block, 3);
-    startLongRun(3);
+    setEditText(*window, endlessBlock, 3);
+    startRun(3, endlessAnswers);
+    ASSERT_TRUE(window->isSolvingOde());
     const bool endedByItself = runMessageLoop([this] {
         const ModalAnswer ok(answerWithButton("OK"));
         type(Qt::Key_F3);
@@ -122,5 +158,5 @@ TEST_F(SolveOdeThreadTest, CloseWithOkDuringAnIntegrationStopsItWithoutResults)
     });
     EXPECT_TRUE(endedByItself);
     ASSERT_TRUE(waitForSolveOde(*window));
-    EXPECT_EQ(text(), block.toStdString());
+    EXPECT_EQ(shortened(edit.toPlainText()), shortened(endlessBlock));
 }

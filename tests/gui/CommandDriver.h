@@ -17,10 +17,13 @@ void giveCommand(CalcWindow& window, CommandId command, Way way);
 // Sets the text of the edit window and puts the cursor at the start of the line.
 void setEditText(CalcWindow& window, const QString& text, int cursorLine);
 
+// How long a test waits for what the thread of a Solve ODE command does: it
+// runs at idle priority, which a busy machine serves last.
+inline constexpr std::chrono::seconds solveOdeWait{120};
+
 // Lets the main thread serve the window until done() holds; false when the
-// time-out came first. Solve ODE runs at idle priority, which a busy machine
-// serves last.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(120));
+// time-out came first.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = solveOdeWait);
 bool waitForSolveOde(const CalcWindow& window);
 
 // The separator line and the blank line after it. Inline, so that it is ready

@@ -1,4 +1,5 @@
 #include "DialogAnswers.h"
+#include "platform/MainThreadCall.h"
 
 #include <QTest>
 #include <QWidget>
@@ -46,7 +47,17 @@ ModalAnswer::Answer answerByTypingThenButton(std::string keys, const QString& bu
     };
 }
 
-ModalAnswers::ModalAnswers(std::vector<ModalAnswer::Answer> givenAnswers) : answers(std::move(givenAnswers))
+ModalAnswer::Answer answerThen(ModalAnswer::Answer answer, std::function<void()> steps)
+{
+    return [answer = std::move(answer), steps = std::move(steps)](QWidget& modal) {
+        // Queued as the window goes, while the thread that waits for it still waits.
+        QObject::connect(&modal, &QObject::destroyed, [steps] { postToMainThread(steps); });
+        answer(modal);
+    };
+}
+
+ModalAnswers::ModalAnswers(std::vector<ModalAnswer::Answer> givenAnswers, std::chrono::milliseconds timeout)
+    : answers(std::move(givenAnswers)), timeout(timeout)
 {
     awaitNext();
 }
@@ -66,8 +77,10 @@ void ModalAnswers::awaitNext()
     const std::size_t index = started.size();
     if (index == answers.size())
         return;
-    started.push_back(std::make_unique<ModalAnswer>([this, index](QWidget& modal) {
-        awaitNext();
-        answers[index](modal);
-    }));
+    started.push_back(std::make_unique<ModalAnswer>(
+        [this, index](QWidget& modal) {
+            awaitNext();
+            answers[index](modal);
+        },
+        timeout));
 }

@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -17,8 +19,20 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace {
+
+// Just off the desktop, where no window lies: a window that opens where an
+// earlier one had the pointer over a control must not start with its texts.
+void movePointerOffTheDesktop()
+{
+    QCursor::setPos(QGuiApplication::primaryScreen()->virtualGeometry().topLeft() - QPoint(1, 1));
+}
+
+}  // namespace
+
 std::unique_ptr<CalcWindow> startMainWindow()
 {
+    movePointerOffTheDesktop();
     auto window = std::make_unique<CalcWindow>(programTitle, WND_MAIN);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window->mainWindow()));
     closeAboutBoxes();

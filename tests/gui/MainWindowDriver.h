@@ -25,8 +25,9 @@ class QToolButton;
 
 // The main window as the desktop shows it, or nullptr.
 QWidget* shownMainWindow();
-// Creates the main window as the program does and waits until it is active;
-// the About box of a first start is closed, as a user does first.
+// Creates the main window as the program does, with the pointer off the
+// desktop, and waits until it is active; the About box of a first start is
+// closed, as a user does first.
 std::unique_ptr<CalcWindow> startMainWindow();
 // The windows on the desktop with this title, in no particular order.
 QList<QWidget*> shownWindowsTitled(const QString& title);

@@ -16,7 +16,7 @@ protected:
     {
         titles.clear();
         texts.clear();
-        const ModalAnswers dialogs(answers);
+        const ModalAnswers dialogs(answers, solveOdeWait);
         giveCommand(*window, command, way);
         ASSERT_TRUE(waitForSolveOde(*window));
         dialogsSeen = dialogs.seen();

@@ -50,7 +50,8 @@ void ModalAnswer::poll()
         }
         return;
     }
-    if (modal && modal != alreadyOpen_) {
+    // Answered before the platform has activated it, a key would find no focus.
+    if (modal && modal != alreadyOpen_ && modal->isActiveWindow()) {
         seen_ = true;
         title_ = modal->windowTitle();
         text_ = shownText(*modal);

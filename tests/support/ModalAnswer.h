@@ -17,9 +17,10 @@ public:
     // running loop, so that a loop waiting for the window cannot hang.
     enum class IfNoneShows { stopWaiting, failAndEndLoops };
 
-    // Waits up to the time-out for a modal window that was not open yet, notes
-    // its title and text and answers it. A window still open a time-out after
-    // the answer fails the test and is closed, so that the test goes on.
+    // Waits up to the time-out for a modal window that was not open yet to be
+    // the active window, notes its title and text and answers it. A window
+    // still open a time-out after the answer fails the test and is closed, so
+    // that the test goes on.
     explicit ModalAnswer(Answer answer, std::chrono::milliseconds timeout = std::chrono::seconds(5),
                          IfNoneShows ifNoneShows = IfNoneShows::stopWaiting);
 
