@@ -151,4 +151,6 @@ void registerOdeCases()
     for (int k = 1; k <= 10; ++k) start.push_back(0.1 * k);
     registerSystem<ring>("10-equations-0-to-10", ringTexts(), {0.0, 10.0, start, 1.0e-9, 1.0e-3},
                          0);
+    registerSystem<ring>("10-equations-x0=xEnd", ringTexts(), {0.0, 0.0, start, 1.0e-5, 1.0e-5},
+                         rkf::passLimit);
 }

@@ -1,6 +1,8 @@
 #include "engine/CalcEngine.h"
+#include "engine/slot_groups.h"
 
 #include <algorithm>
+#include <numeric>
 
 int CalcEngine::compile(const char* text)
 {
@@ -102,29 +104,34 @@ std::uint32_t CalcEngine::findHighestPriority(std::uint32_t k, std::uint32_t sta
     return highest;
 }
 
-// A stable selection sort: operators of equal priority keep their order in the text.
+// Falling priority; operators of equal priority keep their order in the text.
 void CalcEngine::sortOperators()
 {
     for (std::uint32_t k = 0; k < expressionCount; ++k) {
-        for (std::uint32_t j = 0; j + 1 < opCount[k]; ++j) {
-            const std::uint32_t m = findHighestPriority(k, j);
-            if (m == j) continue;
-            for (auto* table : {&opKind[k], &opLeft[k], &opRight[k], &opPrio[k]}) {
-                std::rotate(table->begin() + j, table->begin() + m, table->begin() + m + 1);
-            }
+        const std::vector<std::int32_t>& priorities = opPrio[k];
+        std::vector<std::uint32_t> order(opCount[k]);
+        std::iota(order.begin(), order.end(), 0u);
+        std::sort(order.begin(), order.end(), [&priorities](std::uint32_t a, std::uint32_t b) {
+            return priorities[a] != priorities[b] ? priorities[a] > priorities[b] : a < b;
+        });
+        std::vector<std::int32_t> sorted(order.size());
+        for (auto* table : {&opKind[k], &opLeft[k], &opRight[k], &opPrio[k]}) {
+            for (std::size_t j = 0; j < order.size(); ++j) sorted[j] = (*table)[order[j]];
+            table->swap(sorted);
         }
     }
 }
 
-// An applied operator leaves its result in its left slot; a later operator that
-// read the applied one's right slot as its left operand reads that result instead.
+// An applied operator leaves its result in its left slot; every later operator
+// whose left operand is the applied one's right slot, also through an earlier
+// redirection, reads that result instead.
 void CalcEngine::linkOperands()
 {
     for (std::uint32_t k = 0; k < expressionCount; ++k) {
-        for (std::uint32_t j = 0; j + 1 < opCount[k]; ++j) {
-            for (std::uint32_t m = j + 1; m < opCount[k]; ++m) {
-                if (opLeft[k][m] == opRight[k][j]) opLeft[k][m] = opLeft[k][j];
-            }
+        SlotGroups groups(operandCount[k]);
+        for (std::uint32_t j = 0; j < opCount[k]; ++j) {
+            opLeft[k][j] = groups.labelOf(opLeft[k][j]);
+            groups.relabel(opRight[k][j], opLeft[k][j]);
         }
     }
 }

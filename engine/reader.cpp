@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -162,6 +163,23 @@ double toDouble(std::string_view number)
     double value = 0.0;  // a text without digits converts to 0
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     return error == std::errc::result_out_of_range ? outOfRange(number) : value;
+}
+
+// The number n of a name written as "y" and n in decimal digits without a leading
+// zero, as the names y1, y2, ... are formed.
+std::optional<std::uint32_t> yNumberOf(std::string_view name)
+{
+    constexpr std::size_t mostDigits = std::numeric_limits<std::uint32_t>::digits10 + 1;
+    if (name.size() < 2 || name.size() > 1 + mostDigits || name[0] != 'y' || name[1] == '0') {
+        return std::nullopt;
+    }
+    std::uint64_t number = 0;
+    for (const char c : name.substr(1)) {
+        if (!isDigit(c)) return std::nullopt;
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (number > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return static_cast<std::uint32_t>(number);
 }
 
 }  // namespace
@@ -323,14 +341,11 @@ bool CalcEngine::matchVariable(int& element, int& yIndex, std::string& token) co
         yIndex = 0;
         return true;
     }
-    for (std::uint32_t i = 1; i <= expressionCount; ++i) {
-        if (token == "y" + std::to_string(i)) {
-            element = elementY;
-            yIndex = static_cast<int>(i - 1);
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::uint32_t> index = yNumberOf(token);
+    if (!index || *index < 1 || *index > expressionCount) return false;
+    element = elementY;
+    yIndex = static_cast<int>(*index - 1);
+    return true;
 }
 
 bool CalcEngine::variableAdmitted(int element) const

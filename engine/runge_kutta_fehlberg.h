@@ -5,6 +5,7 @@
 
 #include "engine/double_limits.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -48,13 +49,35 @@ struct Term {
     const double* k;
 };
 
-// out = y + h × (the terms summed from the first on)
+// y[i] + h × (the terms summed from the first on)
+template <typename... Terms>
+double combined(std::size_t i, const double* y, double h, Terms... terms)
+{
+    return y[i] + h * (... + (terms.coefficient * terms.k[i]));
+}
+
 template <typename... Terms>
 void combine(double* out, const double* y, double h, std::size_t n, Terms... terms)
 {
+    for (std::size_t i = 0; i < n; ++i) out[i] = combined(i, y, h, terms...);
+}
+
+inline bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// y = y + h × (the terms); true when that changes any bit of y.
+template <typename... Terms>
+bool advance(double* y, double h, std::size_t n, Terms... terms)
+{
+    bool moved = false;
     for (std::size_t i = 0; i < n; ++i) {
-        out[i] = y[i] + h * (... + (terms.coefficient * terms.k[i]));
+        const double next = combined(i, y, h, terms...);
+        moved = moved || !sameBits(next, y[i]);
+        y[i] = next;
     }
+    return moved;
 }
 
 // The largest magnitude of the error combination; a component that is no number is passed over.
@@ -72,11 +95,15 @@ inline double errorMeasure(std::size_t n, const double* k1, const double* k3, co
 }  // namespace rkf
 
 // Integrates the n equations from x0 towards xEnd; y holds the values at the
-// last x reached. The result is the number of passes, accepted and rejected.
-// A stop request ends the integration before the next pass.
+// last x reached. The result is the number of passes, accepted and rejected, at
+// most `limit`. A stop request ends the integration before the next pass. f must
+// depend on nothing but its arguments: a pass that leaves x, y and the step bit
+// for bit as they were would repeat itself up to the limit, so the limit is
+// counted reached at once.
 template <typename RightHandSide>
 std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double x0, double xEnd,
-                                          double* y, double tol, double h, std::stop_token stop = {})
+                                          double* y, double tol, double h, std::stop_token stop = {},
+                                          std::uint32_t limit = rkf::passLimit)
 {
     using namespace rkf;
     std::vector<double> work(7 * n);
@@ -99,7 +126,9 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
     double x = x0;
     bool finished = false;
     std::uint32_t loops = 0;
-    while (!finished && loops < passLimit && !stop.stop_requested()) {
+    while (!finished && loops < limit && !stop.stop_requested()) {
+        const double xBefore = x;
+        const double hBefore = h;
         f(x, y, k1);
         for (std::size_t i = 0; i < n; ++i) stage[i] = y[i] + (h * 0.25) * k1[i];
         f(x + 0.25 * h, stage, k2);
@@ -114,11 +143,12 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
         f(x + 0.5 * h, stage, k6);
 
         const double err = errorMeasure(n, k1, k3, k4, k5, k6);
+        bool moved = false;
         if (err > tol) {
             h = h * 0.5;
         } else {
             x = x + h;
-            combine(y, y, h, n, Term{b1, k1}, Term{b3, k3}, Term{b4, k4}, Term{b5, k5});
+            moved = advance(y, h, n, Term{b1, k1}, Term{b3, k3}, Term{b4, k4}, Term{b5, k5});
             if (err <= tolLow) h = h + h;
             const double rest = xEnd - x;
             if (std::fabs(h) > std::fabs(rest)) {
@@ -127,6 +157,7 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
             }
         }
         ++loops;
+        if (!finished && !moved && sameBits(x, xBefore) && sameBits(h, hBefore)) loops = limit;
     }
     return loops;
 }

@@ -113,19 +113,20 @@ TEST(SolveOde, StopRequestedBeforehandMakesNoPass)
     EXPECT_EQ(y, 1.0);
 }
 
-// x-Start equal to x-End would run 5,000,000 passes; the request ends it long before.
+// y2 swings through a billion degrees in steps a tight tolerance keeps small: the run
+// would take all 5,000,000 passes; the request ends it long before. y1 stays as it is.
 TEST(SolveOde, StopRequestedDuringTheRunEndsItEarly)
 {
     CalcEngine engine;
-    ASSERT_EQ(compileSet(engine, E::modeSolveOde, {"y1"}), E::resultOk);
+    ASSERT_EQ(compileSet(engine, E::modeSolveOde, {"0", "sin(x)"}), E::resultOk);
     std::stop_source stop;
-    double y = 1.0;
+    double y[2] = {1.0, 0.0};
     std::uint32_t loops = 0;
-    std::thread run([&] { engine.solveOdeSystem(2.0, 2.0, &y, 1.0e-5, 1.0e-5, &loops, stop.get_token()); });
+    std::thread run([&] { engine.solveOdeSystem(0.0, 1.0e9, y, 1.0e-12, 1.0e-5, &loops, stop.get_token()); });
     stop.request_stop();
     run.join();
     EXPECT_LT(loops, 5000000u);
-    EXPECT_EQ(y, 1.0);
+    EXPECT_EQ(y[0], 1.0);
 }
 
 }  // namespace
