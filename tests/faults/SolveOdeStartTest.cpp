@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <atomic>
+#include <cerrno>
+#include <dlfcn.h>
 #include <pthread.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,47 +18,39 @@ namespace {
 #endif
 #endif
 
-// Leaves the process room for half a thread stack more than it has mapped
-// now, so that the system refuses the next thread while small allocations
-// (the box that reports it) still succeed.
-class NoRoomForAThread {
-public:
-    NoRoomForAThread()
-    {
-        getrlimit(RLIMIT_AS, &before);
-        pthread_attr_t attributes;
-        std::size_t stackSize = 0;
-        pthread_getattr_default_np(&attributes);
-        pthread_attr_getstacksize(&attributes, &stackSize);
-        pthread_attr_destroy(&attributes);
-        std::size_t mappedPages = 0;
-        std::ifstream("/proc/self/statm") >> mappedPages;
-        rlimit limited = before;
-        limited.rlim_cur = mappedPages * sysconf(_SC_PAGESIZE) + stackSize / 2;
-        setrlimit(RLIMIT_AS, &limited);
-    }
-    NoRoomForAThread(const NoRoomForAThread&) = delete;
-    NoRoomForAThread& operator=(const NoRoomForAThread&) = delete;
-    ~NoRoomForAThread() { setrlimit(RLIMIT_AS, &before); }
+// The system refuses the next thread the process asks for. An address-space
+// limit would do the same, but Qt's painting threads then wait for good.
+std::atomic<bool> refuseNextThread{false};
 
-private:
-    rlimit before{};
-};
+}  // namespace
+
+#ifndef UNDER_SANITIZER
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
+                              void* argument) noexcept
+{
+    if (refuseNextThread.exchange(false))
+        return EAGAIN;
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    return create(thread, attributes, run, argument);
+}
+#endif
+
+namespace {
 
 class SolveOdeStart : public MainWindowTest {};
 
 TEST_F(SolveOdeStart, WithoutAThreadSaysSoAndKeepsTheProgramGoing)
 {
 #ifdef UNDER_SANITIZER
-    GTEST_SKIP() << "the sanitizers map far more than an address-space limit allows";
+    GTEST_SKIP() << "the sanitizers define pthread_create themselves";
 #endif
     const QString block = "{\ny1\n}";
     setEditText(*window, block, 2);
     const ModalAnswer box(answerWithButton("OK"));
-    {
-        const NoRoomForAThread limit;
-        giveCommand(*window, CMD_SOLVE_ODE, Way::key);
-    }
+    refuseNextThread = true;
+    giveCommand(*window, CMD_SOLVE_ODE, Way::key);
+    ASSERT_FALSE(refuseNextThread) << "the command asked for no thread";
     EXPECT_TRUE(box.seen());
     EXPECT_EQ(box.title(), "Error");
     EXPECT_EQ(box.text(), "Cannot start Solve ODE");
