@@ -21,10 +21,12 @@
 #include "platform/IToolBarButton.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
 class CalcHelpHandler;
+class ILineAnchor;
 
 class CalcWindow : public CalcEngine, public IFrameWindow {
 public:
@@ -61,8 +63,8 @@ public:
     // Saves the last session at a confirmed close. False when it cannot be
     // saved and the user, told why, keeps the program running.
     Boolean saveLastSessionBeforeClose();
-    // The body of a Solve ODE thread.
-    void solveOdeCommand();
+    // The body of a Solve ODE thread, on the block at the command's cursor line.
+    void solveOdeCommand(std::unique_ptr<ILineAnchor> commandLine);
     // Starts Solve ODE on a thread of its own and returns at once.
     void startSolveOde();
     // Asks the running Solve ODE commands to stop and write nothing.

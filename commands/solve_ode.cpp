@@ -21,8 +21,9 @@ namespace {
 // thread, which stops doing it once the program is closing.
 class SolveOdeRun {
 public:
-    SolveOdeRun(CalcWindow& window, IMultiLineEdit& edit, std::stop_token stop)
-        : window(window), edit(edit), stop(std::move(stop))
+    SolveOdeRun(CalcWindow& window, IMultiLineEdit& edit, std::unique_ptr<ILineAnchor> commandLine,
+                std::stop_token stop)
+        : window(window), edit(edit), stop(std::move(stop)), resultPlace(std::move(commandLine))
     {
     }
     ~SolveOdeRun();
@@ -42,12 +43,13 @@ private:
     CalcWindow& window;
     IMultiLineEdit& edit;
     std::stop_token stop;
+    // The cursor line of the command, and then where the results go.
+    std::unique_ptr<ILineAnchor> resultPlace;
     CalcEngine engine;
 
     bool blockFound = false;
     unsigned long firstLine = 0;
     std::vector<IString> equations;
-    std::unique_ptr<ILineAnchor> resultPlace;
 
     std::vector<double> initialValues;
     std::vector<double> values;
@@ -97,7 +99,7 @@ void SolveOdeRun::execute()
 void SolveOdeRun::readBlock()
 {
     engine.setDegreeMode(window.degreeMode);
-    const unsigned long cursorLine = edit.cursorLinePosition();
+    const unsigned long cursorLine = resultPlace->lineNumber();
     IString cursorText = edit.text(cursorLine);
     cursorText.strip(inputBlanks);
     if (!cursorText.indexOf("}")) {
@@ -115,7 +117,6 @@ void SolveOdeRun::readBlock()
         for (unsigned long line = firstLine; line < cursorLine; ++line)
             equations.push_back(edit.text(line));
     }
-    resultPlace = std::make_unique<ILineAnchor>(edit, cursorLine);
     blockFound = true;
 }
 
@@ -221,16 +222,20 @@ void SolveOdeRun::writeResults()
 
 }  // namespace
 
-void CalcWindow::solveOdeCommand()
+void CalcWindow::solveOdeCommand(std::unique_ptr<ILineAnchor> commandLine)
 {
-    SolveOdeRun run(*this, editControl, solveOdeRuns.stopToken());
+    SolveOdeRun run(*this, editControl, std::move(commandLine), solveOdeRuns.stopToken());
     run.execute();
 }
 
+// The cursor line is taken when the command is given: by the time the thread
+// reads the block, the user or another run's results may have moved the cursor.
 void CalcWindow::startSolveOde()
 {
+    auto commandLine = std::make_shared<std::unique_ptr<ILineAnchor>>(
+        std::make_unique<ILineAnchor>(editControl, editControl.cursorLinePosition()));
     try {
-        solveOdeRuns.start([this] { solveOdeCommand(); });
+        solveOdeRuns.start([this, commandLine] { solveOdeCommand(std::move(*commandLine)); });
     } catch (IException&) {
         showDesktopMessage("Error", "Cannot start Solve ODE");
     }

@@ -105,18 +105,34 @@ TEST_F(SolveOdeThreadTest, CalculateDuringALongIntegrationReturnsAtOnce)
     EXPECT_EQ(text(), (oscillatorBlock + "\n" + oscillatorResult + "2+3 = 5\n").toStdString());
 }
 
-// The second command reads its block on its own thread; a first run that ended
-// before would have moved the cursor below its results. So the first run here
-// is one that only a stop ends.
 TEST_F(SolveOdeThreadTest, SecondSolveOdeRunsBesideTheFirst)
 {
-    setEditText(*window, endlessBlock + "\n" + growthBlock, 3);
-    startRun(3, endlessAnswers);
-    ASSERT_TRUE(window->isSolvingOde());
-    startRun(6, growthAnswers);
-    ASSERT_TRUE(waitUntil([this] { return edit.toPlainText().contains("ended at x=1\n"); }));
-    EXPECT_TRUE(window->isSolvingOde()) << "the first run ended before the second";
-    EXPECT_EQ(shortened(edit.toPlainText()), shortened(endlessBlock + "\n" + growthBlock + "\n" + growthResult));
+    setEditText(*window, oscillatorBlock + "\n" + growthBlock, 3);
+    std::unique_ptr<ModalAnswers> secondDialogs;
+    startRunThen(3, [this, &secondDialogs] {
+        edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(6)));
+        secondDialogs = std::make_unique<ModalAnswers>(growthAnswers, solveOdeWait);
+        giveCommand(*window, CMD_SOLVE_ODE, Way::key);
+    });
+    ASSERT_TRUE(waitUntil([&] { return secondDialogs->seen() == growthAnswers.size(); }, solveOdeWait));
+
+    ASSERT_TRUE(waitForSolveOde(*window));
+    EXPECT_EQ(text(), (oscillatorBlock + "\n" + oscillatorResult + growthBlock + "\n" + growthResult).toStdString());
+}
+
+// The run's thread reads the block only once the main thread is free again,
+// after the cursor has gone elsewhere.
+TEST_F(SolveOdeThreadTest, WorksOnTheBlockAtTheCursorOfItsCommand)
+{
+    setEditText(*window, "first\n" + growthBlock, 3);
+    dialogs = std::make_unique<ModalAnswers>(growthAnswers, solveOdeWait);
+    giveCommand(*window, CMD_SOLVE_ODE, Way::key);
+    type(Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(&edit, "typed ");
+
+    ASSERT_TRUE(waitUntil([this] { return dialogs->seen() == growthAnswers.size(); }, solveOdeWait));
+    ASSERT_TRUE(waitForSolveOde(*window));
+    EXPECT_EQ(text(), ("typed first\n" + growthBlock + "\n" + growthResult).toStdString());
 }
 
 TEST_F(SolveOdeThreadTest, ResultsGoWhereTheBlockStoodWhenItIsDeleted)
