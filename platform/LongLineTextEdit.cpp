@@ -90,7 +90,7 @@ bool LongLineTextEdit::drawsLongLineIn(const QRect& exposed) const
 }
 
 void LongLineTextEdit::drawBlock(QPainter& painter, const QTextBlock& block, QPointF offset, const QRect& exposed,
-                                 const QAbstractTextDocumentLayout::PaintContext& context) const
+                                 const QAbstractTextDocumentLayout::PaintContext& context)
 {
     const int start = block.position();
     const int length = block.length();
@@ -118,7 +118,7 @@ void LongLineTextEdit::drawBlock(QPainter& painter, const QTextBlock& block, QPo
 
 bool LongLineTextEdit::drawPartOfLine(QPainter& painter, const QTextBlock& block, QPointF offset,
                                       const QRect& exposed, const QList<QTextLayout::FormatRange>& selections,
-                                      int cursor) const
+                                      int cursor)
 {
     const QTextLayout* layout = block.layout();
     const QTextLine line = layout->lineAt(0);
@@ -126,8 +126,10 @@ bool LongLineTextEdit::drawPartOfLine(QPainter& painter, const QTextBlock& block
     // letters changes the shape of its neighbours: the ends of the part
     // stay out of sight.
     const qreal slack = 4 * line.height();
-    const int first = line.xToCursor(exposed.left() - offset.x() - slack);
-    const int behind = line.xToCursor(exposed.right() + 1 - offset.x() + slack);
+    const LinePart& inView =
+        partOfLine(block, exposed.left() - offset.x() - slack, exposed.right() + 1 - offset.x() + slack);
+    const int first = inView.first;
+    const int behind = inView.behind;
     // Character by character: a text cursor would place itself on the line, which costs a pass over it.
     QString text;
     text.reserve(behind - first);
@@ -142,10 +144,25 @@ bool LongLineTextEdit::drawPartOfLine(QPainter& painter, const QTextBlock& block
     QTextLine partLine = part.createLine();
     partLine.setLeadingIncluded(line.leadingIncluded());
     partLine.setLineWidth(line.width());
-    partLine.setPosition(QPointF(line.cursorToX(first), line.y()));
+    partLine.setPosition(QPointF(inView.x, line.y()));
     part.endLayout();
     part.draw(&painter, offset, shifted(selections, first), exposed);
     if (cursor >= first && cursor <= behind)
         part.drawCursor(&painter, offset, cursor - first, cursorWidth());
     return true;
+}
+
+const LongLineTextEdit::LinePart& LongLineTextEdit::partOfLine(const QTextBlock& block, qreal left, qreal right)
+{
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineAt(0);
+    const QFont font = document()->defaultFont();
+    LinePart& part = lastPart_;
+    if (part.layout == layout && part.revision == block.revision() && part.font == font
+        && part.lineWidth == line.naturalTextWidth() && part.left == left && part.right == right)
+        return part;
+    const int first = line.xToCursor(left);
+    part = {layout, block.revision(), font, line.naturalTextWidth(), left, right, first, line.xToCursor(right),
+            line.cursorToX(first)};
+    return part;
 }

@@ -61,7 +61,7 @@ protected:
 struct View {
     const char* name;
     double scroll;        // of the horizontal scroll bar's range
-    bool typedAtStart;    // a character typed at the start of the long line first
+    bool typedAtStart;    // shown, then a character typed at the start of the long line
     int selectionStart;   // characters from the first one in view; both 0 for none
     int selectionEnd;     // past the end of the text stands for the end
 };
@@ -77,12 +77,13 @@ TEST_P(LongLineView, LooksAsQtDrawsTheWholeLine)
     ASSERT_GT(longLine.size(), LongLineTextEdit::longLineLength);
     setText(QStringLiteral("1+1\n") + longLine + QStringLiteral("\n2*2"));
     for (QPlainTextEdit* editor : {program(), &bare}) {
+        QScrollBar* scroll = editor->horizontalScrollBar();
+        scroll->setValue(int(row.scroll * scroll->maximum()));
         if (row.typedAtStart) {
+            view(*editor);
             QTextCursor cursor(editor->document()->findBlockByNumber(1));
             cursor.insertText(QStringLiteral("("));
         }
-        QScrollBar* scroll = editor->horizontalScrollBar();
-        scroll->setValue(int(row.scroll * scroll->maximum()));
     }
     ASSERT_GT(bare.horizontalScrollBar()->maximum(), 0);
     ASSERT_EQ(program()->horizontalScrollBar()->value(), bare.horizontalScrollBar()->value());
