@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +57,13 @@ protected:
         bare.setPlainText(text);
     }
 
-    static QImage view(QPlainTextEdit& editor) { return editor.viewport()->grab().toImage(); }
+    // The whole view, or a strip of it as narrow as the cursor's blink repaints.
+    static QImage view(QPlainTextEdit& editor, int stripWidth = 0)
+    {
+        QWidget* viewport = editor.viewport();
+        const QRect strip(viewport->width() / 2, 0, stripWidth, viewport->height());
+        return viewport->grab(stripWidth ? strip : viewport->rect()).toImage();
+    }
 };
 
 struct View {
@@ -64,6 +72,7 @@ struct View {
     bool typedAtStart;    // shown, then a character typed at the start of the long line
     int selectionStart;   // characters from the first one in view; both 0 for none
     int selectionEnd;     // past the end of the text stands for the end
+    int stripWidth;       // of the part painted and compared; 0 for the whole view
 };
 
 void PrintTo(const View& row, std::ostream* out) { *out << row.name; }
@@ -100,20 +109,50 @@ TEST_P(LongLineView, LooksAsQtDrawsTheWholeLine)
         }
     }
 
-    const QImage shown = view(*program());
-    const QImage expected = view(bare);
+    const QImage shown = view(*program(), row.stripWidth);
+    const QImage expected = view(bare, row.stripWidth);
     ASSERT_EQ(shown.size(), expected.size());
-    EXPECT_NE(expected, QImage(expected.size(), expected.format())) << "Qt drew nothing to compare with";
+    QImage plain(expected.size(), expected.format());
+    plain.fill(expected.pixel(0, 0));
+    EXPECT_NE(expected, plain) << "Qt drew nothing to compare with";
     EXPECT_TRUE(shown == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LongLineView,
-    testing::Values(View{"atTheStart", 0.0, false, 0, 0}, View{"inTheMiddle", 0.5, false, 0, 0},
-                    View{"atTheEnd", 1.0, false, 0, 0}, View{"afterTyping", 0.5, true, 0, 0},
-                    View{"selectionAcrossTheLeftEdge", 0.5, false, -10, 20},
-                    View{"selectionInView", 0.5, false, 5, 15},
-                    View{"selectionToTheEndOfTheText", 1.0, false, 5, 1 << 30}),
+    testing::Values(View{"atTheStart", 0.0, false, 0, 0, 0}, View{"inTheMiddle", 0.5, false, 0, 0, 0},
+                    View{"atTheEnd", 1.0, false, 0, 0, 0}, View{"afterTyping", 0.5, true, 0, 0, 0},
+                    View{"selectionAcrossTheLeftEdge", 0.5, false, -10, 20, 0},
+                    View{"selectionInView", 0.5, false, 5, 15, 0},
+                    View{"selectionToTheEndOfTheText", 1.0, false, 5, 1 << 30, 0},
+                    View{"narrowStripInTheMiddle", 0.5, false, 0, 0, 3},
+                    View{"narrowStripInASelection", 0.5, false, 0, 1 << 30, 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LongLineFixture, TheCursorShowsWhereQtDrawsIt)
+{
+    // A cursor that does not blink shows all the time.
+    struct SteadyCursor {
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int flashTime = hints->cursorFlashTime();
+        SteadyCursor() { hints->setCursorFlashTime(0); }
+        ~SteadyCursor() { hints->setCursorFlashTime(flashTime); }
+    } steady;
+    const QString longLine = repeated(2 * LongLineTextEdit::longLineLength / 10);
+    setText(longLine);
+    std::vector<QImage> views;
+    for (QPlainTextEdit* editor : {program(), &bare}) {
+        editor->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window()));
+        editor->setFocus();
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(int(longLine.size() / 2));
+        editor->setTextCursor(cursor);
+        views.push_back(view(*editor));
+    }
+    bare.clearFocus();
+    EXPECT_NE(view(bare), views[1]) << "Qt drew no cursor to compare with";
+    EXPECT_TRUE(views[0] == views[1]);
+}
 
 TEST_F(LongLineFixture, AMegabyteLineArrivesWhole)
 {
