@@ -56,7 +56,7 @@ void LongLineTextEdit::paintEvent(QPaintEvent* event)
     }
     // The same drawing as the base class does for a plain text, but for the long lines.
     QPainter painter(viewport());
-    QPointF offset = contentOffset();
+    const QPointF offset = contentOffset();
     const qreal widest = std::max<qreal>(viewport()->width(), document()->documentLayout()->documentSize().width());
     exposed.setRight(std::min(exposed.right(),
                               int(offset.x() + widest - document()->documentMargin() + cursorWidth())));
@@ -64,29 +64,30 @@ void LongLineTextEdit::paintEvent(QPaintEvent* event)
     painter.setClipRect(exposed);
     const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
     painter.setPen(context.palette.text().color());
-    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= viewport()->height();
-         block = block.next()) {
-        const QRectF bounds = blockBoundingRect(block).translated(offset);
-        if (block.isVisible() && bounds.bottom() >= exposed.top() && bounds.top() <= exposed.bottom())
-            drawBlock(painter, block, offset, exposed, context);
-        offset.ry() += bounds.height();
-    }
+    for (const BlockInView& shown : blocksIn(exposed))
+        drawBlock(painter, shown.block, shown.offset, exposed, context);
 }
 
 bool LongLineTextEdit::drawsLongLineIn(const QRect& exposed) const
 {
     if (overwriteMode() || backgroundVisible() || !extraSelections().isEmpty())
         return false;
+    const std::vector<BlockInView> shown = blocksIn(exposed);
+    return std::any_of(shown.begin(), shown.end(), [](const BlockInView& line) { return isLongLine(line.block); });
+}
+
+std::vector<LongLineTextEdit::BlockInView> LongLineTextEdit::blocksIn(const QRect& exposed) const
+{
+    std::vector<BlockInView> shown;
     QPointF offset = contentOffset();
     for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= viewport()->height();
          block = block.next()) {
         const QRectF bounds = blockBoundingRect(block).translated(offset);
-        if (block.isVisible() && bounds.bottom() >= exposed.top() && bounds.top() <= exposed.bottom()
-            && isLongLine(block))
-            return true;
+        if (block.isVisible() && bounds.bottom() >= exposed.top() && bounds.top() <= exposed.bottom())
+            shown.push_back({block, offset});
         offset.ry() += bounds.height();
     }
-    return false;
+    return shown;
 }
 
 void LongLineTextEdit::drawBlock(QPainter& painter, const QTextBlock& block, QPointF offset, const QRect& exposed,

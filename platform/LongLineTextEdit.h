@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <vector>
 
 class LongLineTextEdit : public QPlainTextEdit {
 public:
@@ -33,7 +35,14 @@ private:
         qreal x = 0;
     };
 
+    // A block that shows in a rectangle of the view, and where its layout is drawn.
+    struct BlockInView {
+        QTextBlock block;
+        QPointF offset;
+    };
+
     bool drawsLongLineIn(const QRect& exposed) const;
+    std::vector<BlockInView> blocksIn(const QRect& exposed) const;
     void drawBlock(QPainter& painter, const QTextBlock& block, QPointF offset, const QRect& exposed,
                    const QAbstractTextDocumentLayout::PaintContext& context);
     bool drawPartOfLine(QPainter& painter, const QTextBlock& block, QPointF offset, const QRect& exposed,
