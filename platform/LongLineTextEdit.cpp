@@ -40,10 +40,13 @@ LongLineTextEdit::LongLineTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     option.setTextDirection(Qt::LeftToRight);
     text->setDefaultTextOption(option);
     // The document tells of a change before its layout lays the lines out.
+    // Short lines are shaped again quickly and keep no glyphs, as before.
     connect(text, &QTextDocument::contentsChange, this, [text](int from, int, int added) {
         for (QTextBlock block = text->findBlock(from); block.isValid() && block.position() <= from + added;
-             block = block.next())
-            block.layout()->setCacheEnabled(true);
+             block = block.next()) {
+            if (block.length() > longLineLength)
+                block.layout()->setCacheEnabled(true);
+        }
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The plain-text editor under IMultiLineEdit, made to keep a very long line
-// cheap: each line keeps its shaped glyphs between paints, and a line of
-// longLineLength characters or more is drawn only around the part in view.
+// cheap: a line of longLineLength characters or more keeps its shaped glyphs
+// between paints and is drawn only around the part in view.
 // Left to itself Qt shapes such a line again and draws every one of its
 // glyphs at each paint, which the cursor's blinking asks for twice a second.
 
