@@ -6,3 +6,4 @@ void registerIntegrationCases();
 void registerOdeCases();
 void registerCompileCases();
 void registerStatisticCases();
+void registerEditCases();

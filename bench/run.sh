@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tolvanix, runs its benchmarks and prints one table: the engine against
-# muparser and native code, and the program's start against a bare Qt window.
+# muparser and native code, and the program's start and its edit window
+# against bare Qt.
 # Times are the least of several runs: other work on the machine only adds time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -62,8 +62,8 @@ END {
   for (c = 1; c <= cases; c++) {
     label = order[c]
     if (label in error) { printf "%-40s values disagree: %s\n", label, error[label]; continue }
-    e = time[label, "engine"]; m = time[label, "muparser"]; n = time[label, "native"]
-    row(label, timeText(e), timeText(m), timeText(n), "-", ratio(e, n), ratio(e, m), "-")
+    e = time[label, "engine"]; m = time[label, "muparser"]; n = time[label, "native"]; f = time[label, "floor"]
+    row(label, timeText(e), timeText(m), timeText(n), timeText(f), ratio(e, n), ratio(e, m), ratio(e, f))
   }
   if (!("program" in start)) { print "program start: not measured, build/tolvanix is not built"; exit }
   row("program start until the window shows", timeText(start["program"]), "-", "-",

@@ -2,6 +2,7 @@
 #include "platform/CrLfTextFile.h"
 #include "platform/IAccessError.h"
 #include "platform/IFont.h"
+#include "platform/LongLineTextEdit.h"
 #include "platform/NewControl.h"
 #include "platform/TextConversion.h"
 #include "platform/UndoStep.h"
@@ -17,7 +18,7 @@
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle,
                                unsigned style)
 {
-    auto* edit = newControl<QPlainTextEdit>(parent, rectangle);
+    auto* edit = newControl<LongLineTextEdit>(parent, rectangle);
     edit->setLineWrapMode((style & wordWrap) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     edit->setVerticalScrollBarPolicy((style & verticalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit->setHorizontalScrollBarPolicy((style & horizontalScroll) ? Qt::ScrollBarAlwaysOn
