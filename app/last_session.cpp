@@ -3,6 +3,7 @@
 #include "commands/desktop_message.h"
 #include "platform/IException.h"
 #include "platform/IMessageBox.h"
+#include "platform/UndoStep.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ IBase::Boolean CalcWindow::loadLastSession()
         showDesktopMessage("Error", "Nothing to load");
         return false;
     }
+    const UndoStep step(editControl);
     const bool lineAdded = editControl.numberOfLines() != 0;
     editControl.addLine("", 0);
     editControl.setCursorLinePosition(0);

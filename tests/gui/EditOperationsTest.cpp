@@ -1,6 +1,7 @@
 #include "CommandDriver.h"
 #include "DialogAnswers.h"
 #include "MainWindowDriver.h"
+#include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
@@ -176,7 +177,9 @@ TEST_F(EditTest, UndoTakesBackTheLastChangeAloneAndNotTheTypingBeforeIt)
         {"Integration", {"line one", "x"}, key(Qt::Key_I, Qt::ControlModifier), {answerByTyping("0\t1\n")}},
         {"Solve ODE", {"{", "1", "}"}, key(Qt::Key_O, Qt::ControlModifier),
          {answerByTyping("1\n"), answerByTyping("\t1\n")}},
+        {"Load last session", {"line one", "line two"}, key(Qt::Key_F4, Qt::NoModifier), {}},
     };
+    ASSERT_TRUE(writeWholeFile("LastSess", "loaded\r\n\x1A"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         edit.setPlainText("");
