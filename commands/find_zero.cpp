@@ -19,7 +19,7 @@ IBase::Boolean CalcWindow::findZeroCommand()
     const double x2 = x2Text.asDouble();
     const double eps = toleranceText.asDouble();
     double x = 0.0, y = 0.0;
-    const bool found = findZero(x1, x2, eps, &x, &y) == 1;
+    const bool found = findZero(x1, x2, eps, &x, &y) == CalcEngine::resultOk;
 
     ResultLines lines(editControl, input->number);
     if (found) {

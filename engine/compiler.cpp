@@ -48,7 +48,7 @@ int CalcEngine::compilePass(bool filling, int& priority)
         if (kind == opEnd) break;
     }
     if (filling) return resultOk;
-    if (checkSyntax() != 1) return errorSyntax;
+    if (checkSyntax() != resultOk) return errorSyntax;
     readPos = 0;
     return resultOk;
 }

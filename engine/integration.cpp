@@ -5,5 +5,5 @@ int CalcEngine::integrate(double a, double b, double eps, std::uint32_t maxPoint
                           double* error)
 {
     integrateSimpson([this](double x) { return evaluate(x); }, a, b, eps, maxPoints, result, error);
-    return 1;
+    return resultOk;
 }

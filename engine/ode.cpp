@@ -8,5 +8,5 @@ int CalcEngine::solveOdeSystem(double x0, double xEnd, double* y, double tol, do
         evaluateSystem(x, at, dy);
     };
     *loops = integrateRungeKuttaFehlberg(rightHandSide, expressionCount, x0, xEnd, y, tol, h, stop);
-    return 1;
+    return resultOk;
 }

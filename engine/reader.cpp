@@ -42,6 +42,17 @@ constexpr std::array<NamedConstant, 4> constantTable{{
     {"c", 299792458.0},
 }};
 
+// Priorities on one parenthesis level. An open parenthesis raises the level by
+// the highest of them, so that every operator inside a group comes before every
+// one outside it and before the function whose argument the group is.
+constexpr int additionPriority = 1;
+constexpr int multiplicationPriority = 2;
+constexpr int powerPriority = 3;
+constexpr int functionPriority = 4;
+constexpr int parenPriorityStep = 4;
+
+constexpr int syntaxRejected = -1;
+
 enum class CharClass { start, sign, operation, open, close, digit, other };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -194,17 +205,17 @@ std::optional<std::uint32_t> yNumberOf(std::string_view name)
 // parenthesis opened inside the unit is still open after it.
 void CalcEngine::openSignedUnit(int& priority)
 {
-    parenLevel += 4;
+    parenLevel += parenPriorityStep;
     pendingSigns.push_back(parenLevel);
-    priority = parenLevel + 2;
+    priority = parenLevel + multiplicationPriority;
 }
 
 void CalcEngine::closeSignedUnits(int kind, int& priority)
 {
     while (!pendingSigns.empty() && parenLevel <= pendingSigns.back()) {
         pendingSigns.pop_back();
-        parenLevel -= 4;
-        if (kind != opEnd) priority -= 4;
+        parenLevel -= parenPriorityStep;
+        if (kind != opEnd) priority -= parenPriorityStep;
     }
 }
 
@@ -230,7 +241,7 @@ bool CalcEngine::signEndsToken(char sign, std::string& token, int& kind, int& pr
         return !number;
     }
     kind = sign == '+' ? opAdd : opSubtract;
-    priority = parenLevel + 1;
+    priority = parenLevel + additionPriority;
     return true;
 }
 
@@ -245,25 +256,25 @@ void CalcEngine::readToken(std::string& token, int& kind, int& priority)
         case '\t':
             break;
         case ')':
-            parenLevel -= 4;
+            parenLevel -= parenPriorityStep;
             break;
         case '(':
-            parenLevel += 4;
+            parenLevel += parenPriorityStep;
             if (!token.empty()) return;
             break;
         case '\0':
             return;
         case '*':
             kind = opMultiply;
-            priority = parenLevel + 2;
+            priority = parenLevel + multiplicationPriority;
             return;
         case '/':
             kind = opDivide;
-            priority = parenLevel + 2;
+            priority = parenLevel + multiplicationPriority;
             return;
         case '^':
             kind = opPower;
-            priority = parenLevel + 3;
+            priority = parenLevel + powerPriority;
             return;
         case '+':
         case '-':
@@ -292,8 +303,8 @@ std::uint32_t CalcEngine::textPositionOfTokenTail(std::size_t tailLength) const
 void CalcEngine::rewindTo(std::uint32_t position)
 {
     for (std::uint32_t i = position; i < readPos; ++i) {
-        if (expressionText[i] == '(') parenLevel -= 4;
-        if (expressionText[i] == ')') parenLevel += 4;
+        if (expressionText[i] == '(') parenLevel -= parenPriorityStep;
+        if (expressionText[i] == ')') parenLevel += parenPriorityStep;
     }
     readPos = position;
 }
@@ -376,7 +387,7 @@ int CalcEngine::nextElement(int& kind, int& priority, double& value, int& yIndex
     if (matchFunction(kind, token)) {
         // A function binds at the level outside its own parenthesis, which "(" has counted already.
         const bool ownParenthesis = readPos == tokenEnd && expressionText[tokenEnd - 1] == '(';
-        priority = parenLevel + (ownParenthesis ? 0 : 4);
+        priority = parenLevel - (ownParenthesis ? parenPriorityStep : 0) + functionPriority;
         return elementFunction;
     }
     const int element = classifyOperand(token, value, yIndex);
@@ -391,8 +402,8 @@ int CalcEngine::checkSyntax()
         const char c = expressionText[readPos];
         if (isBlank(c)) continue;
         const CharClass current = classOf(c);
-        if (rejectedAfter(current, previous)) return -1;
+        if (rejectedAfter(current, previous)) return syntaxRejected;
         previous = current;
     }
-    return 1;
+    return resultOk;
 }

@@ -59,5 +59,5 @@ int CalcEngine::findZero(double x1, double x2, double eps, double* zero, double*
 
     *zero = x;
     *fAtZero = fx;
-    return 1;
+    return resultOk;
 }

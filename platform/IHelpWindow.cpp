@@ -7,9 +7,9 @@
 #include "platform/IHandler.h"
 #include "platform/ResourceLookup.h"
 #include "platform/ResourceStore.h"
+#include "platform/SystemIds.h"
 #include "platform/TextConversion.h"
 #include "platform/WholeFile.h"
-#include "resources/ResourceIds.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>

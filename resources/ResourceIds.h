@@ -2,6 +2,8 @@
 // Ids shared by the menu, the keys, the tool bar, the string table, the
 // dialog templates and the help table: one number per command or window.
 
+#include "platform/SystemIds.h"
+
 #include <cstdint>
 
 enum WindowId : std::uint16_t {
@@ -73,12 +75,6 @@ enum CommandId : std::uint16_t {
     CMD_PASTE_ALIAS = 28679,
 };
 
-enum SystemCommandId : std::uint16_t {
-    SC_CLOSE = 0x8004,
-    SC_HELPKEYS = 0x8012,
-    SC_HELPINDEX = 0x8013,
-};
-
 enum ResourceId : std::uint16_t {
     ACCEL_MAIN = 4129,
     ICON_MAIN = 4865,
@@ -106,9 +102,6 @@ enum DialogId : std::uint16_t {
 };
 
 enum DialogControlId : std::uint16_t {
-    // Every dialog's OK and Cancel; a dialog ends with the id of the one pressed.
-    PB_OK = 1,
-    PB_CANCEL = 2,
     EF_ODE_X_START = 101,
     EF_ODE_X_END = 102,
     EF_ODE_TOLERANCE = 103,

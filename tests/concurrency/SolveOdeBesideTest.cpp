@@ -1,5 +1,6 @@
 #include "OdeRuns.h"
 #include "tests/gui/MainWindowDriver.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -76,7 +77,7 @@ TEST_F(SolveOdeBeside, UserGoesOnWorkingWhileALongRunIntegrates)
                           "| Meanvalue=2\n| Standard deviation = 1\n| Minvalue=1, maxvalue=3\n"
                           "| Number of values = 3\n| Medianvalue = 2\n"
                         + separator + "\n\ntyped while solving"));
-    EXPECT_TRUE(window->opCount.empty() && window->operandValue.empty()) << "the main thread's engine is left empty";
+    EXPECT_EQ(engineLeftovers(*window), "") << "the main thread's engine is left empty";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/CalcEngine.h"
-#include "tests/engine/compile_set.h"
+#include "tests/support/compile_set.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ int expectTablesOfReference(const std::vector<std::string>& texts, int mode, Ref
     EXPECT_EQ(result, unsortedResult);
     if (result != E::resultOk) {
         EXPECT_EQ(engine.readPos, unsorted.readPos);
-        EXPECT_TRUE(holdsNoTables(engine));
+        EXPECT_EQ(tableLeftovers(engine), "");
         return result;
     }
     for (std::size_t k = 0; k < texts.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "engine/CalcEngine.h"
-#include "tests/engine/compile_set.h"
+#include "tests/support/compile_set.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_P(CompileResults, GiveTheCodeAndTheErrorPlace)
     EXPECT_EQ(compileSet(engine, c.mode, {c.text}), c.result);
     if (c.result != E::resultOk) {
         EXPECT_EQ(engine.readPos, c.readPos);
-        EXPECT_TRUE(holdsNoTables(engine));
+        EXPECT_EQ(tableLeftovers(engine), "");
         EXPECT_EQ(engine.currentExpression, 0u);
         EXPECT_EQ(engine.tablesNeedAllocation, 1);
     }
@@ -99,7 +100,7 @@ TEST(Compile, FailureKeepsTheParenthesisLevelReachedUntilRelease)
     EXPECT_EQ(engine.expressionCount, 1u);
     engine.releaseExpressions();
     engine.releaseTables();
-    EXPECT_EQ(engine.parenLevel, 0);
+    EXPECT_EQ(engineLeftovers(engine), "");
 }
 
 TEST(Compile, LeavesTheTextUnchanged)

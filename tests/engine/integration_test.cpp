@@ -1,5 +1,5 @@
 #include "engine/CalcEngine.h"
-#include "tests/engine/compile_set.h"
+#include "tests/support/compile_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "engine/CalcEngine.h"
-#include "tests/engine/compile_set.h"
+#include "tests/support/compile_set.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(EngineState, StartsInDegreeModeWithTheOptionOffAndNoTables)
     EXPECT_EQ(engine.currentExpression, 0u);
     EXPECT_EQ(engine.expressionCount, 0u);
     EXPECT_EQ(engine.tablesNeedAllocation, 1);
-    EXPECT_TRUE(holdsNoTables(engine));
+    EXPECT_EQ(engineLeftovers(engine), "");
 }
 
 struct AngleCase {
@@ -65,11 +66,8 @@ TEST(EngineState, ReleasingAnEmptyEngineLeavesItEmpty)
     CalcEngine engine;
     engine.releaseExpressions();
     engine.releaseTables();
-    EXPECT_TRUE(holdsNoTables(engine));
-    EXPECT_EQ(engine.parenLevel, 0);
-    EXPECT_EQ(engine.currentExpression, 0u);
+    EXPECT_EQ(engineLeftovers(engine), "");
     EXPECT_EQ(engine.expressionCount, 0u);
-    EXPECT_EQ(engine.tablesNeedAllocation, 1);
 }
 
 // One command's use of the engine up to its exit, then the release every exit ends with.
@@ -99,7 +97,7 @@ TEST_P(CommandExit, LeavesTheStateOfItsKindAndReleasesToEmpty)
         if (result != CalcEngine::resultOk) break;
     }
     EXPECT_EQ(result, c.lastResult);
-    EXPECT_EQ(!holdsNoTables(engine), c.tablesRemain);
+    EXPECT_EQ(!tableLeftovers(engine).empty(), c.tablesRemain);
     EXPECT_EQ(engine.tablesNeedAllocation, c.tablesNeedAllocation);
     EXPECT_EQ(engine.currentExpression, c.currentExpression);
     EXPECT_EQ(engine.expressionCount, c.expressionCount);
@@ -107,10 +105,7 @@ TEST_P(CommandExit, LeavesTheStateOfItsKindAndReleasesToEmpty)
 
     engine.releaseExpressions();
     engine.releaseTables();
-    EXPECT_TRUE(holdsNoTables(engine));
-    EXPECT_EQ(engine.tablesNeedAllocation, 1);
-    EXPECT_EQ(engine.parenLevel, 0);
-    EXPECT_EQ(engine.currentExpression, 0u);
+    EXPECT_EQ(engineLeftovers(engine), "");
     EXPECT_EQ(engine.expressionCount, 0u);
 }
 

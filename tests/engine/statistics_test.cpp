@@ -1,5 +1,5 @@
 #include "engine/CalcEngine.h"
-#include "tests/engine/compile_set.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST_P(StatisticsOfList, GivesEveryFigureAndFreesTheList)
     EXPECT_EQ(s.median[1], e.median[1]);
     EXPECT_EQ(s.count, e.count);
     EXPECT_EQ(s.oddCount, e.oddCount);
-    EXPECT_TRUE(holdsNoTables(engine));
+    EXPECT_EQ(tableLeftovers(engine), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +100,7 @@ TEST_P(DataListErrors, RejectTheItemAtItsClosingCommaAndFreeTheList)
     engine.expressionCount = 1;
     EXPECT_EQ(engine.parseDataList(GetParam().list), E::errorStatisticValue);
     EXPECT_EQ(engine.readPos, GetParam().readPos);
-    EXPECT_TRUE(holdsNoTables(engine));
+    EXPECT_EQ(tableLeftovers(engine), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,8 +2,8 @@
 // list, reduced to its statistics; the engine must hold no list afterwards.
 
 #include "engine/CalcEngine.h"
-#include "tests/engine/compile_set.h"
 #include "tests/fuzz/require.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(result == E::errorStatisticValue, "the parser gives one of its result codes");
         require(engine.readPos <= std::strlen(text.c_str()), "the error place lies in the text");
     }
-    require(holdsNoTables(engine), "the list is freed");
+    require(tableLeftovers(engine).empty(), "the list is freed");
     return 0;
 }

@@ -5,8 +5,9 @@
 // must compile the next set.
 
 #include "engine/CalcEngine.h"
-#include "tests/engine/compile_set.h"
 #include "tests/fuzz/require.h"
+#include "tests/support/compile_set.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -80,10 +81,8 @@ std::vector<std::string> linesOf(const std::string& text)
 
 void requireEmpty(const CalcEngine& engine)
 {
-    require(holdsNoTables(engine), "released tables are gone");
-    require(engine.tablesNeedAllocation == 1, "the next compile begins a new set");
-    require(engine.parenLevel == 0 && engine.currentExpression == 0 && engine.expressionCount == 0,
-            "release resets the counters");
+    require(engineLeftovers(engine).empty() && engine.expressionCount == 0,
+            "release frees every table, resets the counters and lets the next compile begin a new set");
 }
 
 // An infinite tolerance accepts every step, so a run ends after about twenty
@@ -114,7 +113,7 @@ void requireFailureKept(const CalcEngine& engine, int result, const char* text)
     // A variable is reported one past the character that ended it, which may be the text's end.
     const std::size_t last = std::strlen(text) + (result == E::errorVariableNotAllowed ? 1 : 0);
     require(engine.readPos <= last, "the error place lies in the text");
-    require(holdsNoTables(engine) && engine.tablesNeedAllocation == 1 &&
+    require(tableLeftovers(engine).empty() && engine.tablesNeedAllocation == 1 &&
                 engine.currentExpression == 0,
             "a failed compile releases its set");
 }

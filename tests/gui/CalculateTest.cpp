@@ -1,5 +1,6 @@
 #include "MainWindowDriver.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -162,9 +163,7 @@ TEST_F(CalculateTest, RejectedExpressionIsReportedAndItsPlaceSelected)
             EXPECT_TRUE(cursorAtLineStart());
         }
 
+        EXPECT_EQ(engineLeftovers(*window), "");
         EXPECT_EQ(window->expressionCount, 0u);
-        EXPECT_EQ(window->currentExpression, 0u);
-        EXPECT_EQ(window->parenLevel, 0);
-        EXPECT_TRUE(window->opCount.empty());
     }
 }

@@ -1,6 +1,7 @@
 #include "CommandDriver.h"
 #include "DialogAnswers.h"
 #include "MainWindowDriver.h"
+#include "tests/support/engine_leftovers.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -27,11 +28,6 @@ protected:
     }
 
     std::string text() const { return edit.toPlainText().toStdString(); }
-    bool engineEmpty() const
-    {
-        return window->opCount.empty() && window->operandCount.empty() && window->operandValue.empty()
-               && window->currentExpression == 0 && window->parenLevel == 0;
-    }
 
     std::size_t dialogsSeen = 0;
     QStringList titles;
@@ -143,7 +139,7 @@ TEST_F(NumericalCommandTest, WorkedExamplesWriteTheirResultLinesAndLeaveTheCurso
         EXPECT_EQ(text(), c.result.toStdString());
         EXPECT_EQ(cursorLine(), c.cursorLine);
         EXPECT_TRUE(cursorAtLineStart());
-        EXPECT_TRUE(engineEmpty());
+        EXPECT_EQ(engineLeftovers(*window), "");
     }
 }
 
@@ -189,7 +185,7 @@ TEST_F(NumericalCommandTest, CancelAtAnyDialogWritesNothing)
         EXPECT_EQ(dialogsSeen, c.dialogsSeen);
         EXPECT_EQ(text(), c.text.toStdString());
         EXPECT_EQ(edit.textCursor().position(), cursorBefore);
-        EXPECT_TRUE(engineEmpty());
+        EXPECT_EQ(engineLeftovers(*window), "");
         EXPECT_EQ(window->minimizeWhileCalculating, 0);
     }
 }
@@ -237,7 +233,7 @@ TEST_F(NumericalCommandTest, RejectedInputIsReportedBeforeAnyDialog)
         EXPECT_EQ(text(), c.text.toStdString());
         EXPECT_EQ(cursorLine(), c.errorLine);
         EXPECT_EQ(edit.textCursor().selectedText().toStdString(), c.selected.toStdString());
-        EXPECT_TRUE(engineEmpty());
+        EXPECT_EQ(engineLeftovers(*window), "");
     }
 }
 

@@ -16,11 +16,3 @@ inline int compileSet(CalcEngine& engine, int mode, const std::vector<const char
     }
     return CalcEngine::resultOk;
 }
-
-inline bool holdsNoTables(const CalcEngine& engine)
-{
-    return engine.opCount.empty() && engine.operandCount.empty() && engine.xCount.empty() &&
-           engine.yCount.empty() && engine.opKind.empty() && engine.opPrio.empty() &&
-           engine.opLeft.empty() && engine.opRight.empty() && engine.xRef.empty() &&
-           engine.yRef.empty() && engine.operandValue.empty() && engine.work.empty();
-}
