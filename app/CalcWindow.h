@@ -5,8 +5,8 @@
 
 #include "app/CalcCommandHandler.h"
 #include "app/EditMenuHandler.h"
+#include "commands/CommandContext.h"
 #include "commands/SolveOdeRuns.h"
-#include "commands/command_input.h"
 #include "engine/CalcEngine.h"
 #include "platform/IAccelerator.h"
 #include "platform/IFlyOverHelpHandler.h"
@@ -22,8 +22,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <span>
 
 class CalcHelpHandler;
 class ILineAnchor;
@@ -80,13 +78,7 @@ private:
     void prepareFirstStart();
     void addToolBarButtons();
     void setUpFlyOverHelp();
-    // The cursor line and its input text for a command of one expression in
-    // this mode; nothing after the "Missing expression" report.
-    std::optional<InputLine> readCursorLine(VariableMode mode, std::span<const char* const> cutMarks);
-    // The same, compiled; nothing also after the error report, with the engine left empty.
-    std::optional<InputLine> compileCursorLine(VariableMode mode, std::span<const char* const> cutMarks);
-    // Runs the parameter dialog; false after Cancel, with the engine left empty.
-    bool parametersAccepted(IFrameWindow& dialog);
+    CommandContext commandContext();
     // False with failure empty when there is no text: an earlier file then stays.
     bool writeLastSession(IString& failure);
 

@@ -1,20 +1,20 @@
-#include "app/CalcWindow.h"
+#include "commands/calculation_commands.h"
 #include "commands/engine_use.h"
+#include "commands/input_line.h"
 #include "commands/result_lines.h"
 #include "engine/double_limits.h"
 
-IBase::Boolean CalcWindow::calculateCommand()
+void calculateCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input = compileCursorLine(modeCalculate, calculateCutMarks);
+    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeCalculate, calculateCutMarks);
     if (!input)
-        return true;
+        return;
     // No variable compiles in this mode, so x takes no part in the value.
-    lastResult = evaluate(largestFinite);
+    context.lastResult = context.engine.evaluate(largestFinite);
 
-    ResultLines lines(editControl, input->number);
-    lines.write(input->text + " = " + IString(lastResult));
+    ResultLines lines(context.edit, input->number);
+    lines.write(input->text + " = " + IString(context.lastResult));
     lines.moveCursorBelow();
     lines.removeInputLine();
-    leaveEngineEmpty(*this);
-    return true;
+    leaveEngineEmpty(context.engine);
 }

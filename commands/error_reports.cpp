@@ -1,6 +1,8 @@
-#include "app/CalcWindow.h"
+#include "commands/error_reports.h"
 #include "commands/command_input.h"
 #include "commands/desktop_message.h"
+#include "engine/CalcEngine.h"
+#include "platform/IMultiLineEdit.h"
 #include "platform/IRange.h"
 
 namespace {
@@ -32,14 +34,10 @@ const ErrorRule& errorRule(int resultCode)
 
 }  // namespace
 
-void CalcWindow::reportMissingExpression() { showDesktopMessage("Nothing to do", "Missing expression"); }
+void reportMissingExpression() { showDesktopMessage("Nothing to do", "Missing expression"); }
 
-void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode)
-{
-    reportExpressionError(lineNumber, resultCode, readPos);
-}
-
-void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode, std::uint32_t errorReadPos)
+void reportExpressionError(IMultiLineEdit& editControl, unsigned long lineNumber, int resultCode,
+                           std::uint32_t errorReadPos)
 {
     const ErrorRule& rule = errorRule(resultCode);
     const IString line = editControl.text(lineNumber);

@@ -1,27 +1,28 @@
-#include "app/CalcWindow.h"
 #include "commands/ZeroFindDialog.h"
+#include "commands/calculation_commands.h"
 #include "commands/engine_use.h"
+#include "commands/input_line.h"
 #include "commands/result_lines.h"
 
 #include <memory>
 
-IBase::Boolean CalcWindow::findZeroCommand()
+void findZeroCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input = compileCursorLine(modeFindZero, findZeroCutMarks);
+    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeFindZero, findZeroCutMarks);
     if (!input)
-        return true;
+        return;
     IString x1Text("0.0"), x2Text("0.0"), toleranceText("1.0e-5");
-    const auto dialog = std::make_unique<ZeroFindDialog>(&x1Text, &x2Text, &toleranceText, this);
-    if (!parametersAccepted(*dialog))
-        return true;
+    const auto dialog = std::make_unique<ZeroFindDialog>(&x1Text, &x2Text, &toleranceText, &context.owner);
+    if (!parametersAccepted(context, *dialog))
+        return;
 
     const double x1 = x1Text.asDouble();
     const double x2 = x2Text.asDouble();
     const double eps = toleranceText.asDouble();
     double x = 0.0, y = 0.0;
-    const bool found = findZero(x1, x2, eps, &x, &y) == CalcEngine::resultOk;
+    const bool found = context.engine.findZero(x1, x2, eps, &x, &y) == CalcEngine::resultOk;
 
-    ResultLines lines(editControl, input->number);
+    ResultLines lines(context.edit, input->number);
     if (found) {
         lines.write(input->text + " = 0");
         lines.write("| A solution of the function above with the input values:  x1=" + IString(x1)
@@ -35,6 +36,5 @@ IBase::Boolean CalcWindow::findZeroCommand()
     }
     lines.writeSeparator();
     lines.removeInputLine();
-    leaveEngineEmpty(*this);
-    return true;
+    leaveEngineEmpty(context.engine);
 }

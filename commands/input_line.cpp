@@ -1,13 +1,17 @@
-#include "app/CalcWindow.h"
+#include "commands/input_line.h"
 #include "commands/DialogFields.h"
 #include "commands/engine_use.h"
+#include "commands/error_reports.h"
+#include "platform/IFrameWindow.h"
+#include "platform/IMultiLineEdit.h"
 
-std::optional<InputLine> CalcWindow::readCursorLine(VariableMode mode, std::span<const char* const> cutMarks)
+std::optional<InputLine> readCursorLine(const CommandContext& context, CalcEngine::VariableMode mode,
+                                        std::span<const char* const> cutMarks)
 {
-    const unsigned long line = editControl.cursorLinePosition();
-    variableMode = mode;
-    expressionCount = 1;
-    const IString text = inputText(editControl.text(line), cutMarks);
+    const unsigned long line = context.edit.cursorLinePosition();
+    context.engine.variableMode = mode;
+    context.engine.expressionCount = 1;
+    const IString text = inputText(context.edit.text(line), cutMarks);
     if (text.length() == 0) {
         reportMissingExpression();
         return std::nullopt;
@@ -15,24 +19,25 @@ std::optional<InputLine> CalcWindow::readCursorLine(VariableMode mode, std::span
     return InputLine{line, text};
 }
 
-std::optional<InputLine> CalcWindow::compileCursorLine(VariableMode mode, std::span<const char* const> cutMarks)
+std::optional<InputLine> compileCursorLine(const CommandContext& context, CalcEngine::VariableMode mode,
+                                           std::span<const char* const> cutMarks)
 {
-    std::optional<InputLine> input = readCursorLine(mode, cutMarks);
+    std::optional<InputLine> input = readCursorLine(context, mode, cutMarks);
     if (!input)
         return std::nullopt;
-    const int result = compile(input->text.c_str());
+    const int result = context.engine.compile(input->text.c_str());
     if (result < 0) {
-        reportExpressionError(input->number, result);
-        leaveEngineEmpty(*this);
+        reportExpressionError(context.edit, input->number, result, context.engine.readPos);
+        leaveEngineEmpty(context.engine);
         return std::nullopt;
     }
     return input;
 }
 
-bool CalcWindow::parametersAccepted(IFrameWindow& dialog)
+bool parametersAccepted(const CommandContext& context, IFrameWindow& dialog)
 {
     if (dialog.showModally() != dialogCancelled)
         return true;
-    leaveEngineEmpty(*this);
+    leaveEngineEmpty(context.engine);
     return false;
 }

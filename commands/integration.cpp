@@ -1,6 +1,7 @@
-#include "app/CalcWindow.h"
 #include "commands/IntegrationDialog.h"
+#include "commands/calculation_commands.h"
 #include "commands/engine_use.h"
+#include "commands/input_line.h"
 #include "commands/result_lines.h"
 
 #include <memory>
@@ -11,29 +12,29 @@ constexpr std::uint32_t pointLimit = 500000;
 
 }  // namespace
 
-IBase::Boolean CalcWindow::integrationCommand()
+void integrationCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input = compileCursorLine(modeIntegration, integrationCutMarks);
+    const std::optional<InputLine> input
+        = compileCursorLine(context, CalcEngine::modeIntegration, integrationCutMarks);
     if (!input)
-        return true;
+        return;
     IString xStart("0.0"), xEnd("0.0"), tolerance("1.0e-5");
-    const auto dialog = std::make_unique<IntegrationDialog>(&xStart, &xEnd, &tolerance, this);
-    if (!parametersAccepted(*dialog))
-        return true;
+    const auto dialog = std::make_unique<IntegrationDialog>(&xStart, &xEnd, &tolerance, &context.owner);
+    if (!parametersAccepted(context, *dialog))
+        return;
 
     const double a = xStart.asDouble();
     const double b = xEnd.asDouble();
     const double eps = tolerance.asDouble();
     double integral = 0.0, accuracy = 0.0;
-    integrate(a, b, eps, pointLimit, &integral, &accuracy);
+    context.engine.integrate(a, b, eps, pointLimit, &integral, &accuracy);
 
-    ResultLines lines(editControl, input->number);
+    ResultLines lines(context.edit, input->number);
     lines.write(input->text);
     lines.write("| Integration of function above with the input values: x1=" + IString(a) + ", x2=" + IString(b)
                 + ", fractional accuracy=" + IString(eps) + " give");
     lines.write("| Integral=" + IString(integral) + ", accuracy=" + IString(accuracy));
     lines.writeSeparator();
     lines.removeInputLine();
-    leaveEngineEmpty(*this);
-    return true;
+    leaveEngineEmpty(context.engine);
 }

@@ -1,14 +1,17 @@
-#include "app/CalcWindow.h"
 #include "commands/DialogFields.h"
 #include "commands/OdeDialog.h"
 #include "commands/YInitDialog.h"
+#include "commands/calculation_commands.h"
 #include "commands/command_input.h"
 #include "commands/desktop_message.h"
 #include "commands/engine_use.h"
+#include "commands/error_reports.h"
 #include "commands/result_lines.h"
+#include "engine/CalcEngine.h"
 #include "platform/DosBeep.h"
-#include "platform/IException.h"
+#include "platform/IFrameWindow.h"
 #include "platform/ILineAnchor.h"
+#include "platform/IMultiLineEdit.h"
 #include "platform/MainThreadCall.h"
 
 #include <memory>
@@ -21,9 +24,8 @@ namespace {
 // thread, which stops doing it once the program is closing.
 class SolveOdeRun {
 public:
-    SolveOdeRun(CalcWindow& window, IMultiLineEdit& edit, std::unique_ptr<ILineAnchor> commandLine,
-                std::stop_token stop)
-        : window(window), edit(edit), stop(std::move(stop)), resultPlace(std::move(commandLine))
+    SolveOdeRun(const CommandContext& window, std::unique_ptr<ILineAnchor> commandLine, std::stop_token stop)
+        : window(window), edit(window.edit), stop(std::move(stop)), resultPlace(std::move(commandLine))
     {
     }
     ~SolveOdeRun();
@@ -40,7 +42,7 @@ private:
     void integrate();
     void writeResults();
 
-    CalcWindow& window;
+    const CommandContext window;
     IMultiLineEdit& edit;
     std::stop_token stop;
     // The cursor line of the command, and then where the results go.
@@ -98,7 +100,7 @@ void SolveOdeRun::execute()
 // one that holds "{" as well closes an empty block. Any other line is one equation.
 void SolveOdeRun::readBlock()
 {
-    engine.setDegreeMode(window.degreeMode);
+    engine.setDegreeMode(window.engine.degreeMode);
     const unsigned long cursorLine = resultPlace->lineNumber();
     IString cursorText = edit.text(cursorLine);
     cursorText.strip(inputBlanks);
@@ -134,14 +136,14 @@ bool SolveOdeRun::compileEquations()
     for (std::size_t k = 0; k < equations.size(); ++k) {
         const IString text = inputText(equations[k], commentCutMark);
         if (text.length() == 0) {
-            onMainThread([this] { window.reportMissingExpression(); });
+            onMainThread([] { reportMissingExpression(); });
             leaveEngineEmpty(engine);
             return false;
         }
         const int result = engine.compile(text.c_str());
         if (result < 0) {
             const unsigned long line = firstLine + k;
-            onMainThread([&] { window.reportExpressionError(line, result, engine.readPos); });
+            onMainThread([&] { reportExpressionError(edit, line, result, engine.readPos); });
             leaveEngineEmpty(engine);
             return false;
         }
@@ -158,7 +160,7 @@ bool SolveOdeRun::askInitialValues()
         IString value = "0.0";
         bool accepted = false;
         onMainThread([&] {
-            const auto dialog = std::make_unique<YInitDialog>(&prompt, &label, &value, &window);
+            const auto dialog = std::make_unique<YInitDialog>(&prompt, &label, &value, &window.owner);
             accepted = dialog->showModally() != dialogCancelled;
         });
         if (!accepted)
@@ -174,12 +176,12 @@ bool SolveOdeRun::askParameters()
     IString xStartText("0.0"), xEndText("0.0"), firstStepText("1.0e-5"), toleranceText("1.0e-5");
     bool accepted = false;
     onMainThread([&] {
-        int flag = window.minimizeWhileCalculating;
-        const auto dialog
-            = std::make_unique<OdeDialog>(&xStartText, &xEndText, &firstStepText, &toleranceText, &flag, &window);
+        int flag = window.engine.minimizeWhileCalculating;
+        const auto dialog = std::make_unique<OdeDialog>(&xStartText, &xEndText, &firstStepText, &toleranceText,
+                                                        &flag, &window.owner);
         accepted = dialog->showModally() != dialogCancelled;
         if (accepted)
-            window.setMinimizeWhileCalculating(flag);
+            window.engine.setMinimizeWhileCalculating(flag);
         minimize = flag != 0;
     });
     x0 = xStartText.asDouble();
@@ -192,15 +194,15 @@ bool SolveOdeRun::askParameters()
 void SolveOdeRun::integrate()
 {
     if (minimize)
-        onMainThread([this] { window.minimize(); });
+        onMainThread([this] { window.owner.minimize(); });
     engine.solveOdeSystem(x0, xEnd, values.data(), tol, h, &loops, stop);
     if (!minimize || stop.stop_requested())
         return;
-    postToMainThread([&window = window, stop = stop] {
+    postToMainThread([&owner = window.owner, &edit = edit, stop = stop] {
         if (stop.stop_requested())
             return;
-        window.restore();
-        window.focusEditWindow();
+        owner.restore();
+        edit.setFocus();
     });
     DosBeep(200, 200);
 }
@@ -222,25 +224,8 @@ void SolveOdeRun::writeResults()
 
 }  // namespace
 
-void CalcWindow::solveOdeCommand(std::unique_ptr<ILineAnchor> commandLine)
+void solveOdeCommand(const CommandContext& context, std::unique_ptr<ILineAnchor> commandLine, std::stop_token stop)
 {
-    SolveOdeRun run(*this, editControl, std::move(commandLine), solveOdeRuns.stopToken());
+    SolveOdeRun run(context, std::move(commandLine), std::move(stop));
     run.execute();
 }
-
-// The cursor line is taken when the command is given: by the time the thread
-// reads the block, the user or another run's results may have moved the cursor.
-void CalcWindow::startSolveOde()
-{
-    auto commandLine = std::make_shared<std::unique_ptr<ILineAnchor>>(
-        std::make_unique<ILineAnchor>(editControl, editControl.cursorLinePosition()));
-    try {
-        solveOdeRuns.start([this, commandLine] { solveOdeCommand(std::move(*commandLine)); });
-    } catch (IException&) {
-        showDesktopMessage("Error", "Cannot start Solve ODE");
-    }
-}
-
-void CalcWindow::stopSolveOde() { solveOdeRuns.requestStop(); }
-
-IBase::Boolean CalcWindow::isSolvingOde() const { return solveOdeRuns.anyRunning(); }

@@ -1,22 +1,24 @@
-#include "app/CalcWindow.h"
+#include "commands/calculation_commands.h"
+#include "commands/error_reports.h"
+#include "commands/input_line.h"
 #include "commands/result_lines.h"
 
-IBase::Boolean CalcWindow::statisticCommand()
+void statisticCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input = readCursorLine(modeStatistic, commentCutMark);
+    const std::optional<InputLine> input = readCursorLine(context, CalcEngine::modeStatistic, commentCutMark);
     if (!input)
-        return true;
-    const int result = parseDataList(input->text.c_str());
+        return;
+    const int result = context.engine.parseDataList(input->text.c_str());
     if (result < 0) {
-        reportExpressionError(input->number, result);
-        return true;
+        reportExpressionError(context.edit, input->number, result, context.engine.readPos);
+        return;
     }
     double mean = 0.0, sd = 0.0, min = 0.0, max = 0.0, median[2] = {0.0, 0.0};
     std::uint32_t count = 0;
     int oddCount = 0;
-    computeStatistics(&mean, &sd, &min, &max, median, &count, &oddCount);
+    context.engine.computeStatistics(&mean, &sd, &min, &max, median, &count, &oddCount);
 
-    ResultLines lines = resultLinesBelow(editControl, input->number);
+    ResultLines lines = resultLinesBelow(context.edit, input->number);
     lines.write("| Meanvalue=" + IString(mean));
     lines.write("| Standard deviation = " + IString(sd));
     lines.write("| Minvalue=" + IString(min) + ", maxvalue=" + IString(max));
@@ -28,5 +30,4 @@ IBase::Boolean CalcWindow::statisticCommand()
         lines.write("| median1 = " + IString(median[0]) + ", median2 = " + IString(median[1]));
     }
     lines.writeSeparator();
-    return true;
 }
