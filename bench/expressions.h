@@ -28,12 +28,15 @@ constexpr const char* polynomialText =
     "1+2*x+3*x^2+4*x^3+5*x^4+6*x^5+7*x^6+8*x^7+9*x^8+10*x^9+11*x^10";
 
 // Only + - * / and parentheses, so that one text serves as C++ and as the expression.
+// Its spelling is the expression text, so the formatter keeps off it.
+// clang-format off
 #define BENCH_SIXTY_OPERATORS                                                                    \
     (x + 1.5) * (x - 0.25) / (x + 3.0) + x * 0.75 - x / 7.0 + (2.5 - x) * (x + 0.125) / 4.0 -   \
         (x * x - 1.0) / (x + 8.0) + 0.5 * x * (x - 2.0) - (x + 0.3) / (x * 1.7 + 2.2) +         \
         (x - 0.6) * 0.9 * (x + 1.1) / (x + 5.0) - x * 0.05 * (x - 3.3) +                         \
         (1.25 + x) / (2.75 + x * 0.5) - (x - 4.0) * (x + 4.0) / 16.0 + x / (x + 0.01) -          \
         0.875 * (x - 0.5) * (x + 0.5) / (x * x + 1.0)
+// clang-format on
 #define BENCH_TEXT(expression) BENCH_TEXT_OF(expression)
 #define BENCH_TEXT_OF(expression) #expression
 

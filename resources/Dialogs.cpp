@@ -53,6 +53,8 @@ ControlTemplate icon(std::uint16_t id, std::uint16_t iconId, int x, int y, int w
 
 const std::vector<DialogTemplate>& dialogTemplates()
 {
+    // Laid out as dialog templates are written: the dialog on one line, then its controls.
+    // clang-format off
     static const std::vector<DialogTemplate> table{
         {DLG_ZERO_FIND, "Zero Find (Secant method)", 13, 6, 206, 102,
          {
@@ -130,5 +132,6 @@ const std::vector<DialogTemplate>& dialogTemplates()
              icon(noId, ICON_MAIN, 12, 46, 21, 16),
          }},
     };
+    // clang-format on
     return table;
 }

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev fonts-dejavu-core
   xvfb xdotool xclip x11-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()
