@@ -10,4 +10,7 @@ CloseDialog::CloseDialog(IWindow* owner) : IFrameWindow(DLG_CLOSE, owner, IFrame
 CloseDialog::~CloseDialog() = default;
 
 // Nothing to write back: the caller reads only how the dialog ended.
-IBase::Boolean CloseDialog::command(ICommandEvent& event) { return answerOkOrCancel(*this, event, [] {}); }
+IBase::Boolean CloseDialog::command(ICommandEvent& event)
+{
+    return answerOkOrCancel(*this, event, [] {});
+}

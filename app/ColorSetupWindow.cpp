@@ -27,7 +27,7 @@ constexpr const char* sample = "2.5*3-4";
 
 // The list entries, in the order of the named colours of IColor.
 constexpr std::array<const char*, 16> colorNames{
-    "White",     "Blue",     "Red",       "Pink",      "Green",      "Cyan",      "Yellow", "Black",
+    "White",     "Blue",      "Red",      "Pink",      "Green",      "Cyan",      "Yellow", "Black",
     "Dark Gray", "Dark Blue", "Dark Red", "Dark Pink", "Dark Green", "Dark Cyan", "Brown",  "Pale Gray",
 };
 
@@ -50,9 +50,7 @@ void preselect(IComboBox& list, const IColor& color)
 }  // namespace
 
 ColorSetupWindow::ColorSetupWindow(CalcWindow* owner, IMultiLineEdit* editWindow)
-    : IFrameWindow(WND_COLOR_SETUP, owner, IFrameWindow::tryDialogResource),
-      mainWindow(owner),
-      editControl(editWindow)
+    : IFrameWindow(WND_COLOR_SETUP, owner, IFrameWindow::tryDialogResource), mainWindow(owner), editControl(editWindow)
 {
     ICommandHandler::handleEventsFor(this);
     sizeTo(frameSize, frameSize);

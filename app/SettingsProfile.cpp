@@ -33,15 +33,12 @@ IString colorRecord(const IColor& color)
     return IString(bytes.data(), bytes.size());
 }
 
-IColor colorOfRecord(const IString& record)
-{
-    return IColor(byteAt(record, 4), byteAt(record, 5), byteAt(record, 6));
-}
+IColor colorOfRecord(const IString& record) { return IColor(byteAt(record, 4), byteAt(record, 5), byteAt(record, 6)); }
 
 IString frameRectRecord(const IRectangle& frame, int desktopHeight)
 {
     return littleEndianBytes(frame.left()) + littleEndianBytes(flipped(desktopHeight, frame.bottom()))
-         + littleEndianBytes(frame.right()) + littleEndianBytes(flipped(desktopHeight, frame.top()));
+           + littleEndianBytes(frame.right()) + littleEndianBytes(flipped(desktopHeight, frame.top()));
 }
 
 IRectangle frameRectOfRecord(const IString& record, int desktopHeight)

@@ -15,17 +15,17 @@ struct FunctionText {
 };
 
 constexpr std::array<FunctionText, 23> functionTexts{{
-    {CMD_INSERT_COS_UPPER, "COS()", 4},       {CMD_INSERT_COS, "cos()", 4},
-    {CMD_INSERT_SIN_UPPER, "SIN()", 4},       {CMD_INSERT_SIN, "sin()", 4},
-    {CMD_INSERT_TAN_UPPER, "TAN()", 4},       {CMD_INSERT_TAN, "tan()", 4},
-    {CMD_INSERT_LN_UPPER, "LN()", 3},         {CMD_INSERT_LN, "ln()", 3},
-    {CMD_INSERT_LOG_UPPER, "LOG()", 4},       {CMD_INSERT_LOG, "log()", 4},
-    {CMD_INSERT_POWER, "^", 1},               {CMD_INSERT_ARCCOS_UPPER, "ARCCOS()", 7},
-    {CMD_INSERT_ARCCOS, "arccos()", 7},       {CMD_INSERT_ARCSIN_UPPER, "ARCSIN()", 7},
-    {CMD_INSERT_ARCSIN, "arcsin()", 7},       {CMD_INSERT_ARCTAN_UPPER, "ARCTAN()", 7},
-    {CMD_INSERT_ARCTAN, "arctan()", 7},       {CMD_INSERT_SQRT_UPPER, "SQRT()", 5},
-    {CMD_INSERT_SQRT, "sqrt()", 5},           {CMD_INSERT_ERF, "erf()", 4},
-    {CMD_INSERT_ERF_UPPER, "ERF()", 4},       {CMD_INSERT_FAC, "fac()", 4},
+    {CMD_INSERT_COS_UPPER, "COS()", 4}, {CMD_INSERT_COS, "cos()", 4},
+    {CMD_INSERT_SIN_UPPER, "SIN()", 4}, {CMD_INSERT_SIN, "sin()", 4},
+    {CMD_INSERT_TAN_UPPER, "TAN()", 4}, {CMD_INSERT_TAN, "tan()", 4},
+    {CMD_INSERT_LN_UPPER, "LN()", 3},   {CMD_INSERT_LN, "ln()", 3},
+    {CMD_INSERT_LOG_UPPER, "LOG()", 4}, {CMD_INSERT_LOG, "log()", 4},
+    {CMD_INSERT_POWER, "^", 1},         {CMD_INSERT_ARCCOS_UPPER, "ARCCOS()", 7},
+    {CMD_INSERT_ARCCOS, "arccos()", 7}, {CMD_INSERT_ARCSIN_UPPER, "ARCSIN()", 7},
+    {CMD_INSERT_ARCSIN, "arcsin()", 7}, {CMD_INSERT_ARCTAN_UPPER, "ARCTAN()", 7},
+    {CMD_INSERT_ARCTAN, "arctan()", 7}, {CMD_INSERT_SQRT_UPPER, "SQRT()", 5},
+    {CMD_INSERT_SQRT, "sqrt()", 5},     {CMD_INSERT_ERF, "erf()", 4},
+    {CMD_INSERT_ERF_UPPER, "ERF()", 4}, {CMD_INSERT_FAC, "fac()", 4},
     {CMD_INSERT_FAC_UPPER, "FAC()", 4},
 }};
 

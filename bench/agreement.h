@@ -16,8 +16,8 @@
 enum class Match { exact, close };
 
 // Empty when the values agree; otherwise a line that names the first that does not.
-std::string disagreement(const std::string& other, const std::vector<double>& engine,
-                         const std::vector<double>& values, Match match);
+std::string disagreement(const std::string& other, const std::vector<double>& engine, const std::vector<double>& values,
+                         Match match);
 
 // The check of one case, made when the first of its benchmarks runs; it also
 // prepares what the timed loops use.
@@ -33,6 +33,5 @@ private:
 
 // Registers one timed loop as "case/subject/variant"; when its case's check
 // failed, the benchmark reports the disagreement instead of a time.
-benchmark::internal::Benchmark* registerTimed(const std::string& name,
-                                              std::shared_ptr<CaseCheck> check,
+benchmark::internal::Benchmark* registerTimed(const std::string& name, std::shared_ptr<CaseCheck> check,
                                               std::function<void(benchmark::State&)> loop);

@@ -44,8 +44,10 @@ LongText expressionOf(std::uint32_t operators, std::size_t bytes = 0)
     std::uint32_t inPiece = 0;
     for (std::size_t i = 0; bytes ? t.text.size() < bytes : t.operators < operators; ++i) {
         const Unit& unit = units[i % units.size()];
-        if (!bytes && t.operators + unit.operators > operators) continue;
-        if (bytes && t.text.size() + std::string_view(unit.text).size() > bytes) break;
+        if (!bytes && t.operators + unit.operators > operators)
+            continue;
+        if (bytes && t.text.size() + std::string_view(unit.text).size() > bytes)
+            break;
         const bool term = unit.text[0] == '+' || unit.text[0] == '-';
         if (term && inPiece >= operatorsPerPiece) {
             t.pieces.emplace_back("0");
@@ -64,7 +66,8 @@ std::string nestingOf(std::uint32_t depth)
 {
     std::string text(depth, '(');
     text += '1';
-    for (std::uint32_t i = 0; i < depth; ++i) text += "+1)";
+    for (std::uint32_t i = 0; i < depth; ++i)
+        text += "+1)";
     return text;
 }
 
@@ -93,7 +96,8 @@ constexpr std::array<double, 4> points{0.5, 1.0, 2.5, 7.25};
 std::vector<double> byEngine(Compile& c)
 {
     std::vector<double> values;
-    for (const double x : points) values.push_back(c.engine.evaluate(x));
+    for (const double x : points)
+        values.push_back(c.engine.evaluate(x));
     return values;
 }
 
@@ -117,8 +121,10 @@ std::string prepare(Compile& c, const LongText& text)
 {
     c.text = text;
     c.engine.setDegreeMode(0);
-    if (compile(c.engine, c.text.text) != CalcEngine::resultOk) return "the engine does not compile it";
-    if (c.engine.opCount[0] != c.text.operators) return "the engine counts another number of operators";
+    if (compile(c.engine, c.text.text) != CalcEngine::resultOk)
+        return "the engine does not compile it";
+    if (c.engine.opCount[0] != c.text.operators)
+        return "the engine counts another number of operators";
     const std::vector<double> engine = byEngine(c);
     release(c.engine);
     std::vector<double> peer;
@@ -134,15 +140,16 @@ std::string prepareNesting(Compile& c, std::uint32_t depth)
 {
     c.text.text = nestingOf(depth);
     c.text.operators = depth;
-    if (compile(c.engine, c.text.text) != CalcEngine::resultOk) return "the engine does not compile it";
-    if (c.engine.opCount[0] != depth) return "the engine counts another number of operators";
+    if (compile(c.engine, c.text.text) != CalcEngine::resultOk)
+        return "the engine does not compile it";
+    if (c.engine.opCount[0] != depth)
+        return "the engine counts another number of operators";
     const std::vector<double> engine{c.engine.evaluate(0.0)};
     release(c.engine);
     return disagreement("native", engine, {depth + 1.0}, Match::exact);
 }
 
-void registerEngine(const std::string& name, const std::shared_ptr<Compile>& c,
-                    const std::shared_ptr<CaseCheck>& check)
+void registerEngine(const std::string& name, const std::shared_ptr<Compile>& c, const std::shared_ptr<CaseCheck>& check)
 {
     registerTimed(name + "engine", check, [c](benchmark::State& state) {
         for (auto _ : state) {
@@ -161,11 +168,11 @@ void registerCompileCases()
 {
     for (const std::uint32_t operators : {10u, 100u, 1000u, 10000u, 100000u}) {
         const auto c = std::make_shared<Compile>();
-        const auto check = std::make_shared<CaseCheck>(
-            [c, operators] { return prepare(*c, expressionOf(operators)); });
+        const auto check = std::make_shared<CaseCheck>([c, operators] { return prepare(*c, expressionOf(operators)); });
         const std::string name = "compile/" + std::to_string(operators) + "-operators/";
         registerEngine(name, c, check);
-        if (operators > 1000) continue;
+        if (operators > 1000)
+            continue;
         registerTimed(name + "muparser", check, [c](benchmark::State& state) {
             for (auto _ : state) {
                 c->parser.SetExpr(c->text.text);
@@ -175,10 +182,9 @@ void registerCompileCases()
     }
     const auto line = std::make_shared<Compile>();
     registerEngine("compile/1MB-line/", line, std::make_shared<CaseCheck>([line] {
-        return prepare(*line, expressionOf(0, std::size_t{1} << 20));
-    }));
+                       return prepare(*line, expressionOf(0, std::size_t{1} << 20));
+                   }));
     const auto nesting = std::make_shared<Compile>();
-    registerEngine("compile/100000-deep-nesting/", nesting, std::make_shared<CaseCheck>([nesting] {
-        return prepareNesting(*nesting, 100000);
-    }));
+    registerEngine("compile/100000-deep-nesting/", nesting,
+                   std::make_shared<CaseCheck>([nesting] { return prepareNesting(*nesting, 100000); }));
 }

@@ -51,15 +51,18 @@ std::string prepare(EditCase& c)
     // Qt paints only a window that is on the screen.
     QDeadlineTimer deadline(10000);
     while (!(e.frame.widget()->windowHandle()->isExposed() && e.bare.windowHandle()->isExposed())) {
-        if (deadline.hasExpired()) return "the windows do not show";
+        if (deadline.hasExpired())
+            return "the windows do not show";
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     e.edit.setText(e.line);
     e.bare.setPlainText(QString::fromLatin1(e.line.c_str()));
     for (QPlainTextEdit* editor : {e.program(), &e.bare})
         editor->moveCursor(QTextCursor::End);
-    if (!(e.edit.text() == e.line)) return "the edit window does not hold the whole line";
-    if (e.bare.toPlainText().toLatin1() != e.line.c_str()) return "the bare editor does not hold the whole line";
+    if (!(e.edit.text() == e.line))
+        return "the edit window does not hold the whole line";
+    if (e.bare.toPlainText().toLatin1() != e.line.c_str())
+        return "the bare editor does not hold the whole line";
     return "";
 }
 

@@ -25,7 +25,8 @@ std::vector<double> checkPoints()
     std::mt19937_64 generator(6);
     std::uniform_real_distribution<double> between(0.5, 10.5);
     std::vector<double> points(pointMask + 1);
-    for (double& x : points) x = between(generator);
+    for (double& x : points)
+        x = between(generator);
     return points;
 }
 
@@ -36,7 +37,8 @@ std::string prepare(Evaluation& e, const char* text, std::uint32_t operators)
     e.engine.setDegreeMode(0);
     if (compileSet(e.engine, CalcEngine::modeIntegration, {text}) != CalcEngine::resultOk)
         return "the engine does not compile it";
-    if (e.engine.opCount[0] != operators) return "the engine counts another number of operators";
+    if (e.engine.opCount[0] != operators)
+        return "the engine counts another number of operators";
     std::vector<double> engine, peer, own;
     try {
         e.parser.DefineVar("x", &e.x);
@@ -50,22 +52,21 @@ std::string prepare(Evaluation& e, const char* text, std::uint32_t operators)
     } catch (const mu::Parser::exception_type& error) {
         return "muparser: " + error.GetMsg();
     }
-    return disagreement("native", engine, own, Match::exact) +
-           disagreement("muparser", engine, peer, Match::close);
+    return disagreement("native", engine, own, Match::exact) + disagreement("muparser", engine, peer, Match::close);
 }
 
 template <double (*native)(double)>
 void registerExpression(const std::string& subject, const char* text, std::uint32_t operators)
 {
     const auto e = std::make_shared<Evaluation>();
-    const auto check = std::make_shared<CaseCheck>([e, text, operators] {
-        return prepare<native>(*e, text, operators);
-    });
+    const auto check =
+        std::make_shared<CaseCheck>([e, text, operators] { return prepare<native>(*e, text, operators); });
     const std::string name = "evaluate/" + subject + "/";
     registerTimed(name + "engine", check, [e](benchmark::State& state) {
         const double* points = e->points.data();
         std::size_t i = 0;
-        for (auto _ : state) benchmark::DoNotOptimize(e->engine.evaluate(points[i++ & pointMask]));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(e->engine.evaluate(points[i++ & pointMask]));
     });
     registerTimed(name + "muparser", check, [e](benchmark::State& state) {
         const double* points = e->points.data();
@@ -78,7 +79,8 @@ void registerExpression(const std::string& subject, const char* text, std::uint3
     registerTimed(name + "native", check, [e](benchmark::State& state) {
         const double* points = e->points.data();
         std::size_t i = 0;
-        for (auto _ : state) benchmark::DoNotOptimize(native(points[i++ & pointMask]));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(native(points[i++ & pointMask]));
     });
 }
 

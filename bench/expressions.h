@@ -16,16 +16,14 @@ inline double dampedSine(double x) { return std::sin(x) * std::exp(-x / 10) + st
 
 inline double polynomial(double x)
 {
-    return 1.0 + 2.0 * x + 3.0 * std::pow(x, two) + 4.0 * std::pow(x, 3.0) +
-           5.0 * std::pow(x, 4.0) + 6.0 * std::pow(x, 5.0) + 7.0 * std::pow(x, 6.0) +
-           8.0 * std::pow(x, 7.0) + 9.0 * std::pow(x, 8.0) + 10.0 * std::pow(x, 9.0) +
-           11.0 * std::pow(x, 10.0);
+    return 1.0 + 2.0 * x + 3.0 * std::pow(x, two) + 4.0 * std::pow(x, 3.0) + 5.0 * std::pow(x, 4.0)
+           + 6.0 * std::pow(x, 5.0) + 7.0 * std::pow(x, 6.0) + 8.0 * std::pow(x, 7.0) + 9.0 * std::pow(x, 8.0)
+           + 10.0 * std::pow(x, 9.0) + 11.0 * std::pow(x, 10.0);
 }
 
 constexpr const char* squareText = "x^2";
 constexpr const char* dampedSineText = "sin(x)*exp(-x/10)+sqrt(x)";
-constexpr const char* polynomialText =
-    "1+2*x+3*x^2+4*x^3+5*x^4+6*x^5+7*x^6+8*x^7+9*x^8+10*x^9+11*x^10";
+constexpr const char* polynomialText = "1+2*x+3*x^2+4*x^3+5*x^4+6*x^5+7*x^6+8*x^7+9*x^8+10*x^9+11*x^10";
 
 // Only + - * / and parentheses, so that one text serves as C++ and as the expression.
 // Its spelling is the expression text, so the formatter keeps off it.

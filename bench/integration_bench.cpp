@@ -60,7 +60,8 @@ std::string prepare(Integration& i, const char* text)
         ++evaluations;
         return bench::dampedSine(x);
     });
-    if (evaluations != allEvaluations) return "the estimates agree before the point limit";
+    if (evaluations != allEvaluations)
+        return "the estimates agree before the point limit";
     std::vector<double> peer;
     try {
         i.parser.DefineVar("x", &i.x);
@@ -70,8 +71,7 @@ std::string prepare(Integration& i, const char* text)
         return "muparser: " + error.GetMsg();
     }
     const std::vector<double> engine = byEngine(i.engine);
-    return disagreement("native", engine, native, Match::exact) +
-           disagreement("muparser", engine, peer, Match::close);
+    return disagreement("native", engine, native, Match::exact) + disagreement("muparser", engine, peer, Match::close);
 }
 
 }  // namespace
@@ -79,17 +79,19 @@ std::string prepare(Integration& i, const char* text)
 void registerIntegrationCases()
 {
     const auto i = std::make_shared<Integration>();
-    const auto check =
-        std::make_shared<CaseCheck>([i] { return prepare(*i, bench::dampedSineText); });
+    const auto check = std::make_shared<CaseCheck>([i] { return prepare(*i, bench::dampedSineText); });
     const std::string name = "integrate/17-levels/";
     registerTimed(name + "engine", check, [i](benchmark::State& state) {
-        for (auto _ : state) benchmark::DoNotOptimize(byEngine(i->engine));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(byEngine(i->engine));
     })->Unit(benchmark::kMillisecond);
     registerTimed(name + "muparser", check, [i](benchmark::State& state) {
-        for (auto _ : state) benchmark::DoNotOptimize(simpson(muparserIntegrand(*i)));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(simpson(muparserIntegrand(*i)));
     })->Unit(benchmark::kMillisecond);
     registerTimed(name + "native", check, [](benchmark::State& state) {
         const auto f = [](double x) { return bench::dampedSine(x); };
-        for (auto _ : state) benchmark::DoNotOptimize(simpson(f));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(simpson(f));
     })->Unit(benchmark::kMillisecond);
 }

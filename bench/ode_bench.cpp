@@ -38,7 +38,8 @@ const std::vector<std::string> oscillatorTexts{"y2", "-y1"};
 void ring(double x, const double* y, double* dy)
 {
     dy[0] = (y[1] - y[9]) * 0.5 - y[0] * 0.01 + std::sin(x);
-    for (int k = 1; k < 9; ++k) dy[k] = (y[k + 1] - y[k - 1]) * 0.5 - y[k] * 0.01;
+    for (int k = 1; k < 9; ++k)
+        dy[k] = (y[k + 1] - y[k - 1]) * 0.5 - y[k] * 0.01;
     dy[9] = (y[0] - y[8]) * 0.5 - y[9] * 0.01;
 }
 
@@ -57,8 +58,7 @@ template <typename RightHandSide>
 std::vector<double> solve(RightHandSide f, const OdeRun& run)
 {
     std::vector<double> y = run.start;
-    const std::uint32_t loops =
-        integrateRungeKuttaFehlberg(f, y.size(), run.x0, run.xEnd, y.data(), run.tol, run.h);
+    const std::uint32_t loops = integrateRungeKuttaFehlberg(f, y.size(), run.x0, run.xEnd, y.data(), run.tol, run.h);
     y.push_back(loops);
     return y;
 }
@@ -77,7 +77,8 @@ auto muparserRightHandSide(Ode& o)
     return [&o](double x, const double* y, double* dy) {
         o.variables[0] = x;
         std::copy(y, y + o.parsers.size(), o.variables.begin() + 1);
-        for (std::size_t k = 0; k < o.parsers.size(); ++k) dy[k] = o.parsers[k].Eval();
+        for (std::size_t k = 0; k < o.parsers.size(); ++k)
+            dy[k] = o.parsers[k].Eval();
     };
 }
 
@@ -95,8 +96,7 @@ void bindParsers(Ode& o, const std::vector<std::string>& texts)
 }
 
 template <typename RightHandSide>
-std::string prepare(Ode& o, const std::vector<std::string>& texts, RightHandSide native,
-                    std::uint32_t loops)
+std::string prepare(Ode& o, const std::vector<std::string>& texts, RightHandSide native, std::uint32_t loops)
 {
     o.engine.setDegreeMode(0);
     o.engine.variableMode = CalcEngine::modeSolveOde;
@@ -114,30 +114,32 @@ std::string prepare(Ode& o, const std::vector<std::string>& texts, RightHandSide
         return "muparser: " + error.GetMsg();
     }
     const std::vector<double> engine = byEngine(o.engine, o.run);
-    if (loops && engine.back() != loops) return "the engine makes another number of passes";
-    return disagreement("native", engine, solve(native, o.run), Match::exact) +
-           disagreement("muparser", engine, peer, Match::close);
+    if (loops && engine.back() != loops)
+        return "the engine makes another number of passes";
+    return disagreement("native", engine, solve(native, o.run), Match::exact)
+           + disagreement("muparser", engine, peer, Match::close);
 }
 
 template <void (*native)(double, const double*, double*)>
-void registerSystem(const std::string& subject, const std::vector<std::string>& texts,
-                    const OdeRun& run, std::uint32_t loops)
+void registerSystem(const std::string& subject, const std::vector<std::string>& texts, const OdeRun& run,
+                    std::uint32_t loops)
 {
     const auto o = std::make_shared<Ode>();
     o->run = run;
-    const auto check = std::make_shared<CaseCheck>([o, texts, loops] {
-        return prepare(*o, texts, native, loops);
-    });
+    const auto check = std::make_shared<CaseCheck>([o, texts, loops] { return prepare(*o, texts, native, loops); });
     const std::string name = "ode/" + subject + "/";
     registerTimed(name + "engine", check, [o](benchmark::State& state) {
-        for (auto _ : state) benchmark::DoNotOptimize(byEngine(o->engine, o->run));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(byEngine(o->engine, o->run));
     })->Unit(benchmark::kMillisecond);
     registerTimed(name + "muparser", check, [o](benchmark::State& state) {
-        for (auto _ : state) benchmark::DoNotOptimize(solve(muparserRightHandSide(*o), o->run));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(solve(muparserRightHandSide(*o), o->run));
     })->Unit(benchmark::kMillisecond);
     registerTimed(name + "native", check, [o](benchmark::State& state) {
         const auto f = [](double x, const double* y, double* dy) { native(x, y, dy); };
-        for (auto _ : state) benchmark::DoNotOptimize(solve(f, o->run));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(solve(f, o->run));
     })->Unit(benchmark::kMillisecond);
 }
 
@@ -145,12 +147,11 @@ void registerSystem(const std::string& subject, const std::vector<std::string>& 
 
 void registerOdeCases()
 {
-    registerSystem<oscillator>("2-equations-x0=xEnd", oscillatorTexts,
-                               {0.0, 0.0, {1.0, 0.0}, 1.0e-5, 1.0e-5}, rkf::passLimit);
+    registerSystem<oscillator>("2-equations-x0=xEnd", oscillatorTexts, {0.0, 0.0, {1.0, 0.0}, 1.0e-5, 1.0e-5},
+                               rkf::passLimit);
     std::vector<double> start;
-    for (int k = 1; k <= 10; ++k) start.push_back(0.1 * k);
-    registerSystem<ring>("10-equations-0-to-10", ringTexts(), {0.0, 10.0, start, 1.0e-9, 1.0e-3},
-                         0);
-    registerSystem<ring>("10-equations-x0=xEnd", ringTexts(), {0.0, 0.0, start, 1.0e-5, 1.0e-5},
-                         rkf::passLimit);
+    for (int k = 1; k <= 10; ++k)
+        start.push_back(0.1 * k);
+    registerSystem<ring>("10-equations-0-to-10", ringTexts(), {0.0, 10.0, start, 1.0e-9, 1.0e-3}, 0);
+    registerSystem<ring>("10-equations-x0=xEnd", ringTexts(), {0.0, 0.0, start, 1.0e-5, 1.0e-5}, rkf::passLimit);
 }

@@ -32,7 +32,8 @@ void makeList(Statistic& s, std::size_t count)
         char item[16];
         const int number = digits(generator);
         std::snprintf(item, sizeof item, "%d.%02d", number / 100, number % 100);
-        if (i) s.list += ", ";
+        if (i)
+            s.list += ", ";
         s.list += item;
         s.values.push_back(std::stod(item));
     }
@@ -43,7 +44,8 @@ Figures byEngine(CalcEngine& engine, const std::string& list)
     Figures f{};
     engine.variableMode = CalcEngine::modeStatistic;
     engine.expressionCount = 1;
-    if (engine.parseDataList(list.c_str()) != CalcEngine::resultOk) return f;
+    if (engine.parseDataList(list.c_str()) != CalcEngine::resultOk)
+        return f;
     engine.computeStatistics(&f.mean, &f.sd, &f.min, &f.max, f.median, &f.count, &f.odd);
     return f;
 }
@@ -62,13 +64,11 @@ std::string prepare(Statistic& s, std::size_t count)
     const std::vector<double> order = sorted(s.values);
     const std::size_t middle = count / 2;
     std::vector<double> engine{f.min, f.max, static_cast<double>(f.count), f.median[0]};
-    std::vector<double> native{order.front(), order.back(), static_cast<double>(count),
-                               order[middle]};
+    std::vector<double> native{order.front(), order.back(), static_cast<double>(count), order[middle]};
     if (count % 2 == 0) {
         engine = {f.min, f.max, static_cast<double>(f.count), std::min(f.median[0], f.median[1]),
                   std::max(f.median[0], f.median[1])};
-        native = {order.front(), order.back(), static_cast<double>(count), order[middle - 1],
-                  order[middle]};
+        native = {order.front(), order.back(), static_cast<double>(count), order[middle - 1], order[middle]};
     }
     return disagreement("std::sort", engine, native, Match::exact);
 }
@@ -82,10 +82,12 @@ void registerStatisticCases()
         const auto check = std::make_shared<CaseCheck>([s, count] { return prepare(*s, count); });
         const std::string name = "statistic/" + std::to_string(count) + "-values/";
         registerTimed(name + "engine", check, [s](benchmark::State& state) {
-            for (auto _ : state) benchmark::DoNotOptimize(byEngine(s->engine, s->list));
+            for (auto _ : state)
+                benchmark::DoNotOptimize(byEngine(s->engine, s->list));
         })->Unit(benchmark::kMillisecond);
         registerTimed(name + "native", check, [s](benchmark::State& state) {
-            for (auto _ : state) benchmark::DoNotOptimize(sorted(s->values));
+            for (auto _ : state)
+                benchmark::DoNotOptimize(sorted(s->values));
         })->Unit(benchmark::kMillisecond);
     }
 }

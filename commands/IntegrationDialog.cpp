@@ -5,7 +5,9 @@
 
 IntegrationDialog::IntegrationDialog(IString* xStart, IString* xEnd, IString* tolerance, IWindow* owner)
     : IFrameWindow(IResourceId(DLG_INTEGRATION), owner, dialogResource),
-      xStart(xStart), xEnd(xEnd), tolerance(tolerance)
+      xStart(xStart),
+      xEnd(xEnd),
+      tolerance(tolerance)
 {
     handleEventsFor(this);
     xStartField = std::make_unique<IEntryField>(EF_X_START, this);

@@ -3,10 +3,14 @@
 #include "commands/DialogFields.h"
 #include "resources/ResourceIds.h"
 
-OdeDialog::OdeDialog(IString* xStart, IString* xEnd, IString* firstStep, IString* tolerance,
-                     int* minimize, IWindow* owner)
+OdeDialog::OdeDialog(IString* xStart, IString* xEnd, IString* firstStep, IString* tolerance, int* minimize,
+                     IWindow* owner)
     : IFrameWindow(IResourceId(DLG_ODE), owner, dialogResource),
-      xStart(xStart), xEnd(xEnd), tolerance(tolerance), firstStep(firstStep), minimize(minimize)
+      xStart(xStart),
+      xEnd(xEnd),
+      tolerance(tolerance),
+      firstStep(firstStep),
+      minimize(minimize)
 {
     handleEventsFor(this);
     xStartField = std::make_unique<IEntryField>(EF_ODE_X_START, this);

@@ -15,8 +15,7 @@ public:
     // The first step goes to the field labelled "h", which stands below the
     // tolerance. After OK the strings hold the entered texts and minimize 1
     // or 0 for the check box.
-    OdeDialog(IString* xStart, IString* xEnd, IString* firstStep, IString* tolerance, int* minimize,
-              IWindow* owner);
+    OdeDialog(IString* xStart, IString* xEnd, IString* firstStep, IString* tolerance, int* minimize, IWindow* owner);
     ~OdeDialog() override;
 
 protected:

@@ -4,8 +4,7 @@
 #include "resources/ResourceIds.h"
 
 YInitDialog::YInitDialog(IString* prompt, IString* label, IString* value, IWindow* owner)
-    : IFrameWindow(IResourceId(DLG_Y_INIT), owner, dialogResource),
-      prompt(prompt), value(value), label(label)
+    : IFrameWindow(IResourceId(DLG_Y_INIT), owner, dialogResource), prompt(prompt), value(value), label(label)
 {
     handleEventsFor(this);
     valueField = std::make_unique<IEntryField>(EF_Y_VALUE, this);

@@ -4,8 +4,7 @@
 #include "resources/ResourceIds.h"
 
 ZeroFindDialog::ZeroFindDialog(IString* x1, IString* x2, IString* tolerance, IWindow* owner)
-    : IFrameWindow(IResourceId(DLG_ZERO_FIND), owner, dialogResource),
-      x1(x1), x2(x2), tolerance(tolerance)
+    : IFrameWindow(IResourceId(DLG_ZERO_FIND), owner, dialogResource), x1(x1), x2(x2), tolerance(tolerance)
 {
     handleEventsFor(this);
     x1Field = std::make_unique<IEntryField>(EF_X1, this);

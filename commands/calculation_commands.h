@@ -16,5 +16,4 @@ void findZeroCommand(const CommandContext& context);
 // The body of a Solve ODE thread, on the block at the command's line. It
 // compiles and integrates on an engine of its own and does everything else
 // on the main thread, which stops doing it once stop is requested.
-void solveOdeCommand(const CommandContext& context, std::unique_ptr<ILineAnchor> commandLine,
-                     std::stop_token stop);
+void solveOdeCommand(const CommandContext& context, std::unique_ptr<ILineAnchor> commandLine, std::stop_token stop);

@@ -8,5 +8,4 @@ class IMultiLineEdit;
 void reportMissingExpression();
 // Moves the cursor to the line, shows the message for the engine's result
 // code, then selects the error place, found from the engine's read position.
-void reportExpressionError(IMultiLineEdit& edit, unsigned long lineNumber, int resultCode,
-                           std::uint32_t errorReadPos);
+void reportExpressionError(IMultiLineEdit& edit, unsigned long lineNumber, int resultCode, std::uint32_t errorReadPos);

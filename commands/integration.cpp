@@ -14,8 +14,7 @@ constexpr std::uint32_t pointLimit = 500000;
 
 void integrationCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input
-        = compileCursorLine(context, CalcEngine::modeIntegration, integrationCutMarks);
+    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeIntegration, integrationCutMarks);
     if (!input)
         return;
     IString xStart("0.0"), xEnd("0.0"), tolerance("1.0e-5");

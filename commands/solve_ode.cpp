@@ -177,8 +177,8 @@ bool SolveOdeRun::askParameters()
     bool accepted = false;
     onMainThread([&] {
         int flag = window.engine.minimizeWhileCalculating;
-        const auto dialog = std::make_unique<OdeDialog>(&xStartText, &xEndText, &firstStepText, &toleranceText,
-                                                        &flag, &window.owner);
+        const auto dialog =
+            std::make_unique<OdeDialog>(&xStartText, &xEndText, &firstStepText, &toleranceText, &flag, &window.owner);
         accepted = dialog->showModally() != dialogCancelled;
         if (accepted)
             window.engine.setMinimizeWhileCalculating(flag);

@@ -100,17 +100,16 @@ public:
     double evaluateSystem(double x, const double* y, double* dy);
 
     // Numerical methods
-    int integrate(double a, double b, double eps, std::uint32_t maxPoints, double* result,
-                  double* error);
+    int integrate(double a, double b, double eps, std::uint32_t maxPoints, double* result, double* error);
     int findZero(double x1, double x2, double eps, double* zero, double* fAtZero);
     // A stop request ends the integration before its next pass.
-    int solveOdeSystem(double x0, double xEnd, double* y, double tol, double h,
-                       std::uint32_t* loops, std::stop_token stop = {});
+    int solveOdeSystem(double x0, double xEnd, double* y, double tol, double h, std::uint32_t* loops,
+                       std::stop_token stop = {});
 
     // Statistics
     int parseDataList(const char* text);
-    void computeStatistics(double* mean, double* sd, double* min, double* max, double median[2],
-                           std::uint32_t* count, int* oddCount);
+    void computeStatistics(double* mean, double* sd, double* min, double* max, double median[2], std::uint32_t* count,
+                           int* oddCount);
 
     double toUserAngle = 1.0;  // multiplies arccos, arcsin and arctan results
     double toRadians = 1.0;    // multiplies cos, sin and tan arguments

@@ -39,16 +39,20 @@ int CalcEngine::compilePass(bool filling, int& priority)
         double value = 0.0;
         int yIndex = 0;
         const int element = nextElement(kind, priority, value, yIndex);
-        if (element < 0) return element;
+        if (element < 0)
+            return element;
         if (filling) {
             storeElement(element, kind, priority, value, yIndex);
         } else {
             countElement(element, kind);
         }
-        if (kind == opEnd) break;
+        if (kind == opEnd)
+            break;
     }
-    if (filling) return resultOk;
-    if (checkSyntax() != resultOk) return errorSyntax;
+    if (filling)
+        return resultOk;
+    if (checkSyntax() != resultOk)
+        return errorSyntax;
     readPos = 0;
     return resultOk;
 }
@@ -56,10 +60,14 @@ int CalcEngine::compilePass(bool filling, int& priority)
 void CalcEngine::countElement(int element, int kind)
 {
     const std::uint32_t k = currentExpression;
-    if (element != elementFunction) ++operandCount[k];
-    if (element == elementX) ++xCount[k];
-    if (element == elementY) ++yCount[k];
-    if (kind != opEnd) ++opCount[k];
+    if (element != elementFunction)
+        ++operandCount[k];
+    if (element == elementX)
+        ++xCount[k];
+    if (element == elementY)
+        ++yCount[k];
+    if (kind != opEnd)
+        ++opCount[k];
 }
 
 void CalcEngine::storeElement(int element, int kind, int priority, double value, int yIndex)
@@ -99,7 +107,8 @@ std::uint32_t CalcEngine::findHighestPriority(std::uint32_t k, std::uint32_t sta
 {
     std::uint32_t highest = start;
     for (std::uint32_t i = start + 1; i < opCount[k]; ++i) {
-        if (opPrio[k][i] > opPrio[k][highest]) highest = i;
+        if (opPrio[k][i] > opPrio[k][highest])
+            highest = i;
     }
     return highest;
 }
@@ -116,7 +125,8 @@ void CalcEngine::sortOperators()
         });
         std::vector<std::int32_t> sorted(order.size());
         for (auto* table : {&opKind[k], &opLeft[k], &opRight[k], &opPrio[k]}) {
-            for (std::size_t j = 0; j < order.size(); ++j) sorted[j] = (*table)[order[j]];
+            for (std::size_t j = 0; j < order.size(); ++j)
+                sorted[j] = (*table)[order[j]];
             table->swap(sorted);
         }
     }

@@ -18,7 +18,8 @@ void CalcEngine::buildEvaluationPlan()
     plan.clear();
     const std::uint32_t n = expressionCount;
     std::uint32_t slots = 0;
-    for (std::uint32_t k = 0; k < n; ++k) slots += operandCount[k];
+    for (std::uint32_t k = 0; k < n; ++k)
+        slots += operandCount[k];
     plan.registers.assign(1 + n + 2 * static_cast<std::size_t>(slots), 0.0);
 
     auto compiled = static_cast<std::int32_t>(1 + n);
@@ -29,8 +30,10 @@ void CalcEngine::buildEvaluationPlan()
             holder[s] = compiled + static_cast<std::int32_t>(s);
             plan.registers[holder[s]] = operandValue[k][s];
         }
-        for (const std::int32_t slot : xRef[k]) holder[slot] = 0;
-        for (const YReference& ref : yRef[k]) holder[ref.operandSlot] = 1 + ref.yIndex;
+        for (const std::int32_t slot : xRef[k])
+            holder[slot] = 0;
+        for (const YReference& ref : yRef[k])
+            holder[ref.operandSlot] = 1 + ref.yIndex;
         for (std::uint32_t j = 0; j < opCount[k]; ++j) {
             const std::int32_t left = opLeft[k][j];
             const std::int32_t written = results + left;

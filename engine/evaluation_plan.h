@@ -17,9 +17,9 @@ struct EvaluationPlan {
     // Registers: x, then y1..yN, then the numbers and constants of each expression
     // slot by slot, then one result register for each slot.
     std::vector<double> registers;
-    std::vector<Step> steps;                     // expression by expression, in sorted order
-    std::vector<std::uint32_t> stepsEnd;         // per expression, one past its last step
-    std::vector<std::int32_t> valueRegister;     // per expression, where its value ends
+    std::vector<Step> steps;                  // expression by expression, in sorted order
+    std::vector<std::uint32_t> stepsEnd;      // per expression, one past its last step
+    std::vector<std::int32_t> valueRegister;  // per expression, where its value ends
 
     void clear();
 };

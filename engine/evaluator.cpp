@@ -17,21 +17,35 @@ double factorial(double a)
 double apply(int kind, double a, double b, double toRadians, double toUserAngle)
 {
     switch (kind) {
-    case CalcEngine::opPower: return std::pow(a, b);
-    case CalcEngine::fnLog: return std::log10(a);
-    case CalcEngine::fnLn: return std::log(a);
-    case CalcEngine::fnExp: return std::exp(a);
-    case CalcEngine::fnSqrt: return std::sqrt(a);
-    case CalcEngine::fnSqr: return a * a;
-    case CalcEngine::fnCos: return std::cos(a * toRadians);
-    case CalcEngine::fnSin: return std::sin(a * toRadians);
-    case CalcEngine::fnTan: return std::tan(a * toRadians);
-    case CalcEngine::fnArccos: return std::acos(a) * toUserAngle;
-    case CalcEngine::fnArcsin: return std::asin(a) * toUserAngle;
-    case CalcEngine::fnArctan: return std::atan(a) * toUserAngle;
-    case CalcEngine::fnFac: return factorial(a);
+    case CalcEngine::opPower:
+        return std::pow(a, b);
+    case CalcEngine::fnLog:
+        return std::log10(a);
+    case CalcEngine::fnLn:
+        return std::log(a);
+    case CalcEngine::fnExp:
+        return std::exp(a);
+    case CalcEngine::fnSqrt:
+        return std::sqrt(a);
+    case CalcEngine::fnSqr:
+        return a * a;
+    case CalcEngine::fnCos:
+        return std::cos(a * toRadians);
+    case CalcEngine::fnSin:
+        return std::sin(a * toRadians);
+    case CalcEngine::fnTan:
+        return std::tan(a * toRadians);
+    case CalcEngine::fnArccos:
+        return std::acos(a) * toUserAngle;
+    case CalcEngine::fnArcsin:
+        return std::asin(a) * toUserAngle;
+    case CalcEngine::fnArctan:
+        return std::atan(a) * toUserAngle;
+    case CalcEngine::fnFac:
+        return factorial(a);
     case CalcEngine::fnErf:
-    default: return std::erf(a);
+    default:
+        return std::erf(a);
     }
 }
 
@@ -51,8 +65,10 @@ void CalcEngine::runSteps(std::uint32_t begin, std::uint32_t end)
         // before, but mispredicts a jump table whenever the operator changes.
         double value;
         if (kind < 0 && kind >= opDivide) {
-            if (kind >= opSubtract) value = kind == opAdd ? a + b : a - b;
-            else value = kind == opMultiply ? a * b : a / b;
+            if (kind >= opSubtract)
+                value = kind == opAdd ? a + b : a - b;
+            else
+                value = kind == opMultiply ? a * b : a / b;
         } else {
             value = apply(kind, a, b, radians, userAngle);
         }
@@ -72,7 +88,8 @@ double CalcEngine::evaluate(double x)
 double CalcEngine::evaluateSystem(double x, const double* y, double* dy)
 {
     const std::uint32_t n = expressionCount;
-    if (n == 0) return 1.0;  // a block without equations compiles nothing
+    if (n == 0)
+        return 1.0;  // a block without equations compiles nothing
     plan.registers[0] = x;
     std::copy(y, y + n, plan.registers.begin() + 1);
     runSteps(0, static_cast<std::uint32_t>(plan.steps.size()));

@@ -64,7 +64,8 @@ bool isExponentMark(char c) { return c == 'e' || c == 'E'; }
 void toLowerCase(std::string& text, std::size_t length)
 {
     for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+        if (text[i] >= 'A' && text[i] <= 'Z')
+            text[i] = static_cast<char>(text[i] - 'A' + 'a');
     }
 }
 
@@ -94,8 +95,7 @@ bool rejectedAfter(CharClass current, CharClass previous)
         return previous == CharClass::sign;
     case CharClass::operation:
     case CharClass::close:
-        return previous == CharClass::sign || previous == CharClass::operation ||
-               previous == CharClass::open;
+        return previous == CharClass::sign || previous == CharClass::operation || previous == CharClass::open;
     case CharClass::open:
         return previous == CharClass::close || previous == CharClass::digit;
     case CharClass::digit:
@@ -116,14 +116,17 @@ bool hasNumberSyntax(const std::string& text)
         if (isDigit(c)) {
             mantissa = mantissa || !exponent;
         } else if (c == '.') {
-            if (point || exponent) return false;
+            if (point || exponent)
+                return false;
             point = mantissa = true;
         } else if (isExponentMark(c)) {
-            if (exponent || !mantissa) return false;
+            if (exponent || !mantissa)
+                return false;
             exponent = true;
         } else if (c == '+' || c == '-') {
             const bool leading = !mantissa && !exponent && !sign;
-            if (!leading && !isExponentMark(previous)) return false;
+            if (!leading && !isExponentMark(previous))
+                return false;
             sign = true;
         } else {
             return false;
@@ -140,7 +143,8 @@ bool hasNumberSyntax(const std::string& text)
 double outOfRange(std::string_view number)
 {
     const bool negative = number.front() == '-';
-    if (negative) number.remove_prefix(1);
+    if (negative)
+        number.remove_prefix(1);
     long long scale = 0;  // the mantissa lies below 10^scale and at or above 10^(scale-1)
     bool significant = false;
     bool point = false;
@@ -151,17 +155,21 @@ double outOfRange(std::string_view number)
             point = true;
         } else if (!point) {
             significant = significant || c != '0';
-            if (significant) ++scale;
+            if (significant)
+                ++scale;
         } else if (!significant) {
             significant = c != '0';
-            if (!significant) --scale;
+            if (!significant)
+                --scale;
         }
     }
     long long exponent = 0;
     bool negativeExponent = false;
     for (++i; i < number.size(); ++i) {
-        if (number[i] == '-') negativeExponent = true;
-        if (isDigit(number[i])) exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000LL);
+        if (number[i] == '-')
+            negativeExponent = true;
+        if (isDigit(number[i]))
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000LL);
     }
     const bool tooLarge = scale + (negativeExponent ? -exponent : exponent) > 0;
     const double magnitude = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;
@@ -170,7 +178,8 @@ double outOfRange(std::string_view number)
 
 double toDouble(std::string_view number)
 {
-    if (number.front() == '+') number.remove_prefix(1);
+    if (number.front() == '+')
+        number.remove_prefix(1);
     double value = 0.0;  // a text without digits converts to 0
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     return error == std::errc::result_out_of_range ? outOfRange(number) : value;
@@ -186,10 +195,12 @@ std::optional<std::uint32_t> yNumberOf(std::string_view name)
     }
     std::uint64_t number = 0;
     for (const char c : name.substr(1)) {
-        if (!isDigit(c)) return std::nullopt;
+        if (!isDigit(c))
+            return std::nullopt;
         number = number * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    if (number > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    if (number > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
     return static_cast<std::uint32_t>(number);
 }
 
@@ -215,21 +226,24 @@ void CalcEngine::closeSignedUnits(int kind, int& priority)
     while (!pendingSigns.empty() && parenLevel <= pendingSigns.back()) {
         pendingSigns.pop_back();
         parenLevel -= parenPriorityStep;
-        if (kind != opEnd) priority -= parenPriorityStep;
+        if (kind != opEnd)
+            priority -= parenPriorityStep;
     }
 }
 
 bool CalcEngine::followsExponentMark() const
 {
     std::uint32_t i = readPos - 1;
-    while (i > 0 && expressionText[i - 1] == ' ') --i;
+    while (i > 0 && expressionText[i - 1] == ' ')
+        --i;
     return i > 0 && isExponentMark(expressionText[i - 1]);
 }
 
 bool CalcEngine::signEndsToken(char sign, std::string& token, int& kind, int& priority)
 {
     if (token.empty()) {
-        if (sign == '+') return false;
+        if (sign == '+')
+            return false;
         token = "-1";
         kind = opMultiply;
         openSignedUnit(priority);
@@ -237,7 +251,8 @@ bool CalcEngine::signEndsToken(char sign, std::string& token, int& kind, int& pr
     }
     if (followsExponentMark()) {
         const bool number = isDigit(token.front()) || token.front() == '.';
-        if (number && sign == '-') token += '-';
+        if (number && sign == '-')
+            token += '-';
         return !number;
     }
     kind = sign == '+' ? opAdd : opSubtract;
@@ -260,7 +275,8 @@ void CalcEngine::readToken(std::string& token, int& kind, int& priority)
             break;
         case '(':
             parenLevel += parenPriorityStep;
-            if (!token.empty()) return;
+            if (!token.empty())
+                return;
             break;
         case '\0':
             return;
@@ -278,7 +294,8 @@ void CalcEngine::readToken(std::string& token, int& kind, int& priority)
             return;
         case '+':
         case '-':
-            if (signEndsToken(c, token, kind, priority)) return;
+            if (signEndsToken(c, token, kind, priority))
+                return;
             break;
         default:
             token += c;
@@ -294,7 +311,8 @@ std::uint32_t CalcEngine::textPositionOfTokenTail(std::size_t tailLength) const
     std::uint32_t position = readPos - 1;
     for (std::size_t found = 0; found < tailLength;) {
         const char c = expressionText[--position];
-        if (!isBlank(c) && c != ')' && c != '+') ++found;
+        if (!isBlank(c) && c != ')' && c != '+')
+            ++found;
     }
     return position;
 }
@@ -303,8 +321,10 @@ std::uint32_t CalcEngine::textPositionOfTokenTail(std::size_t tailLength) const
 void CalcEngine::rewindTo(std::uint32_t position)
 {
     for (std::uint32_t i = position; i < readPos; ++i) {
-        if (expressionText[i] == '(') parenLevel -= parenPriorityStep;
-        if (expressionText[i] == ')') parenLevel += parenPriorityStep;
+        if (expressionText[i] == '(')
+            parenLevel -= parenPriorityStep;
+        if (expressionText[i] == ')')
+            parenLevel += parenPriorityStep;
     }
     readPos = position;
 }
@@ -316,7 +336,8 @@ bool CalcEngine::matchFunction(int& kind, std::string& token)
     const std::string_view name(token.data(), nameLength);
     const auto match = std::find_if(functionTable.begin(), functionTable.end(),
                                     [name](const NamedFunction& f) { return f.name == name; });
-    if (match == functionTable.end()) return false;
+    if (match == functionTable.end())
+        return false;
     kind = match->code;
     const char ending = expressionText[readPos - 1];
     if (nameLength < token.size()) {
@@ -329,7 +350,8 @@ bool CalcEngine::matchFunction(int& kind, std::string& token)
 
 bool CalcEngine::parseNumber(double& value, const std::string& text)
 {
-    if (!hasNumberSyntax(text)) return false;
+    if (!hasNumberSyntax(text))
+        return false;
     value = toDouble(text);
     return true;
 }
@@ -339,7 +361,8 @@ bool CalcEngine::matchConstant(double& value, std::string& token)
     toLowerCase(token, token.size());
     const auto match = std::find_if(constantTable.begin(), constantTable.end(),
                                     [&token](const NamedConstant& c) { return c.name == token; });
-    if (match == constantTable.end()) return false;
+    if (match == constantTable.end())
+        return false;
     value = match->value;
     return true;
 }
@@ -353,7 +376,8 @@ bool CalcEngine::matchVariable(int& element, int& yIndex, std::string& token) co
         return true;
     }
     const std::optional<std::uint32_t> index = yNumberOf(token);
-    if (!index || *index < 1 || *index > expressionCount) return false;
+    if (!index || *index < 1 || *index > expressionCount)
+        return false;
     element = elementY;
     yIndex = static_cast<int>(*index - 1);
     return true;
@@ -361,15 +385,17 @@ bool CalcEngine::matchVariable(int& element, int& yIndex, std::string& token) co
 
 bool CalcEngine::variableAdmitted(int element) const
 {
-    if (element == elementY) return variableMode == modeSolveOde;
-    return variableMode == modeIntegration || variableMode == modeSolveOde ||
-           variableMode == modeFindZero;
+    if (element == elementY)
+        return variableMode == modeSolveOde;
+    return variableMode == modeIntegration || variableMode == modeSolveOde || variableMode == modeFindZero;
 }
 
 int CalcEngine::classifyOperand(std::string& token, double& value, int& yIndex)
 {
-    if (parseNumber(value, token)) return elementNumber;
-    if (matchConstant(value, token)) return elementConstant;
+    if (parseNumber(value, token))
+        return elementNumber;
+    if (matchConstant(value, token))
+        return elementConstant;
     int element = elementX;
     if (!matchVariable(element, yIndex, token)) {
         --readPos;
@@ -391,7 +417,8 @@ int CalcEngine::nextElement(int& kind, int& priority, double& value, int& yIndex
         return elementFunction;
     }
     const int element = classifyOperand(token, value, yIndex);
-    if (element > 0 && pendingSigns.size() == signsBefore) closeSignedUnits(kind, priority);
+    if (element > 0 && pendingSigns.size() == signsBefore)
+        closeSignedUnits(kind, priority);
     return element;
 }
 
@@ -400,9 +427,11 @@ int CalcEngine::checkSyntax()
     CharClass previous = CharClass::start;
     for (readPos = 0; expressionText[readPos] != '\0'; ++readPos) {
         const char c = expressionText[readPos];
-        if (isBlank(c)) continue;
+        if (isBlank(c))
+            continue;
         const CharClass current = classOf(c);
-        if (rejectedAfter(current, previous)) return syntaxRejected;
+        if (rejectedAfter(current, previous))
+            return syntaxRejected;
         previous = current;
     }
     return resultOk;

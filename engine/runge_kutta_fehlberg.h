@@ -59,13 +59,11 @@ double combined(std::size_t i, const double* y, double h, Terms... terms)
 template <typename... Terms>
 void combine(double* out, const double* y, double h, std::size_t n, Terms... terms)
 {
-    for (std::size_t i = 0; i < n; ++i) out[i] = combined(i, y, h, terms...);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = combined(i, y, h, terms...);
 }
 
-inline bool sameBits(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
+inline bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // y = y + h × (the terms); true when that changes any bit of y.
 template <typename... Terms>
@@ -81,13 +79,14 @@ bool advance(double* y, double h, std::size_t n, Terms... terms)
 }
 
 // The largest magnitude of the error combination; a component that is no number is passed over.
-inline double errorMeasure(std::size_t n, const double* k1, const double* k3, const double* k4,
-                           const double* k5, const double* k6)
+inline double errorMeasure(std::size_t n, const double* k1, const double* k3, const double* k4, const double* k5,
+                           const double* k6)
 {
     double err = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const double e = k1[i] / 360.0 - e3 * k3[i] - e4 * k4[i] + k5[i] / 50.0 + e6 * k6[i];
-        if (std::fabs(e) > err) err = std::fabs(e);
+        if (std::fabs(e) > err)
+            err = std::fabs(e);
     }
     return err;
 }
@@ -101,9 +100,8 @@ inline double errorMeasure(std::size_t n, const double* k1, const double* k3, co
 // for bit as they were would repeat itself up to the limit, so the limit is
 // counted reached at once.
 template <typename RightHandSide>
-std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double x0, double xEnd,
-                                          double* y, double tol, double h, std::stop_token stop = {},
-                                          std::uint32_t limit = rkf::passLimit)
+std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double x0, double xEnd, double* y, double tol,
+                                          double h, std::stop_token stop = {}, std::uint32_t limit = rkf::passLimit)
 {
     using namespace rkf;
     std::vector<double> work(7 * n);
@@ -114,14 +112,18 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
     double* const k5 = k4 + n;
     double* const k6 = k5 + n;
     double* const stage = k6 + n;
-    if (tol < smallestNormal) tol = smallestNormal;
+    if (tol < smallestNormal)
+        tol = smallestNormal;
     const double tolLow = tol * tolLowFactor;
 
     const double span = xEnd - x0;
     const double hmin = std::fabs(span) / hminDivisor;
-    if (span > 0 && h < hmin) h = hmin;
-    if (span < 0 && h > -hmin) h = -hmin;
-    if (std::fabs(h) > std::fabs(span)) h = span;
+    if (span > 0 && h < hmin)
+        h = hmin;
+    if (span < 0 && h > -hmin)
+        h = -hmin;
+    if (std::fabs(h) > std::fabs(span))
+        h = span;
 
     double x = x0;
     bool finished = false;
@@ -130,7 +132,8 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
         const double xBefore = x;
         const double hBefore = h;
         f(x, y, k1);
-        for (std::size_t i = 0; i < n; ++i) stage[i] = y[i] + (h * 0.25) * k1[i];
+        for (std::size_t i = 0; i < n; ++i)
+            stage[i] = y[i] + (h * 0.25) * k1[i];
         f(x + 0.25 * h, stage, k2);
         combine(stage, y, h, n, Term{a31, k1}, Term{a32, k2});
         f(x + 0.375 * h, stage, k3);
@@ -138,8 +141,7 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
         f(x + c4 * h, stage, k4);
         combine(stage, y, h, n, Term{a51, k1}, Term{a52, k2}, Term{a53, k3}, Term{a54, k4});
         f(x + h, stage, k5);
-        combine(stage, y, h, n, Term{a61, k1}, Term{a62, k2}, Term{a63, k3}, Term{a64, k4},
-                Term{a65, k5});
+        combine(stage, y, h, n, Term{a61, k1}, Term{a62, k2}, Term{a63, k3}, Term{a64, k4}, Term{a65, k5});
         f(x + 0.5 * h, stage, k6);
 
         const double err = errorMeasure(n, k1, k3, k4, k5, k6);
@@ -149,7 +151,8 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
         } else {
             x = x + h;
             moved = advance(y, h, n, Term{b1, k1}, Term{b3, k3}, Term{b4, k4}, Term{b5, k5});
-            if (err <= tolLow) h = h + h;
+            if (err <= tolLow)
+                h = h + h;
             const double rest = xEnd - x;
             if (std::fabs(h) > std::fabs(rest)) {
                 finished = std::fabs(rest) <= smallestNormal;
@@ -157,7 +160,8 @@ std::uint32_t integrateRungeKuttaFehlberg(RightHandSide f, std::size_t n, double
             }
         }
         ++loops;
-        if (!finished && !moved && sameBits(x, xBefore) && sameBits(h, hBefore)) loops = limit;
+        if (!finished && !moved && sameBits(x, xBefore) && sameBits(h, hBefore))
+            loops = limit;
     }
     return loops;
 }

@@ -12,13 +12,15 @@
 // level are evaluated: the sums of the end values, of the earlier interior
 // points and of the newest points are carried on.
 template <typename Integrand>
-void integrateSimpson(Integrand f, double a, double b, double eps, std::uint32_t maxPoints,
-                      double* result, double* error)
+void integrateSimpson(Integrand f, double a, double b, double eps, std::uint32_t maxPoints, double* result,
+                      double* error)
 {
     constexpr double oneThird = 0.3333333333333333;
     constexpr double oneFifteenth = 0.06666666666666667;
-    if (eps < smallestNormal) eps = smallestNormal;
-    if (maxPoints < 9) maxPoints = 9;
+    if (eps < smallestNormal)
+        eps = smallestNormal;
+    if (maxPoints < 9)
+        maxPoints = 9;
 
     double h = (b - a) * 0.5;
     double ends = f(a);

@@ -23,10 +23,12 @@ public:
     // The slots labelled `from`, if any still are, take the label `to`.
     void relabel(std::int32_t from, std::int32_t to)
     {
-        if (from == to || holder[from] < 0) return;
+        if (from == to || holder[from] < 0)
+            return;
         std::int32_t moved = holder[from];
         std::int32_t kept = holder[to];
-        if (size[moved] > size[kept]) std::swap(moved, kept);
+        if (size[moved] > size[kept])
+            std::swap(moved, kept);
         parent[moved] = kept;
         size[kept] += size[moved];
         label[kept] = to;

@@ -13,7 +13,8 @@ using Place = std::pair<double, std::size_t>;  // a value and its place in the l
 // The start of the run of equal values that ends at position last of the order.
 std::size_t runStart(const std::vector<Place>& order, std::size_t last)
 {
-    while (last > 0 && order[last - 1].first == order[last].first) --last;
+    while (last > 0 && order[last - 1].first == order[last].first)
+        --last;
     return last;
 }
 
@@ -27,7 +28,8 @@ void eliminateToMedian(const std::vector<double>& values, double median[2])
 {
     const std::size_t n = values.size();
     std::vector<Place> order(n);
-    for (std::size_t i = 0; i < n; ++i) order[i] = {values[i], i};
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = {values[i], i};
     std::sort(order.begin(), order.end());
 
     // Left: order[bottom, topStart) and order[top, topEnd), the second the highest run.
@@ -37,7 +39,8 @@ void eliminateToMedian(const std::vector<double>& values, double median[2])
     std::size_t top = topStart;
     const std::size_t passes = n % 2 ? (n - 1) / 2 : n / 2 - 1;
     for (std::size_t pass = 0; pass < passes; ++pass) {
-        if (bottom < topStart) ++bottom;
+        if (bottom < topStart)
+            ++bottom;
         if (++top == topEnd) {
             topEnd = topStart;
             topStart = std::max(runStart(order, topEnd - 1), bottom);
@@ -52,7 +55,8 @@ void eliminateToMedian(const std::vector<double>& values, double median[2])
         last = std::max(last, order[topStart - 1].second);
     }
     median[0] = values[first];
-    if (n % 2 == 0) median[1] = values[last];
+    if (n % 2 == 0)
+        median[1] = values[last];
 }
 
 }  // namespace
@@ -77,21 +81,23 @@ int CalcEngine::parseDataList(const char* text)
             }
             operandValue[0][operandCount[0]++] = value;
             item.clear();
-            if (c == '\0') return resultOk;
+            if (c == '\0')
+                return resultOk;
         } else if (c != ' ' && c != '\t') {
             item += c;
         }
     }
 }
 
-void CalcEngine::computeStatistics(double* mean, double* sd, double* min, double* max,
-                                   double median[2], std::uint32_t* count, int* oddCount)
+void CalcEngine::computeStatistics(double* mean, double* sd, double* min, double* max, double median[2],
+                                   std::uint32_t* count, int* oddCount)
 {
     const std::uint32_t n = operandCount[0];
     const std::vector<double>& values = operandValue[0];
 
     double sum = 0.0;
-    for (const double v : values) sum = sum + v;
+    for (const double v : values)
+        sum = sum + v;
     *mean = sum / n;
     *count = n;
 

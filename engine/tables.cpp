@@ -20,10 +20,7 @@ void CalcEngine::setDegreeMode(int useDegrees)
     }
 }
 
-void CalcEngine::setMinimizeWhileCalculating(int minimize)
-{
-    minimizeWhileCalculating = minimize ? 1 : 0;
-}
+void CalcEngine::setMinimizeWhileCalculating(int minimize) { minimizeWhileCalculating = minimize ? 1 : 0; }
 
 void CalcEngine::allocateTables()
 {

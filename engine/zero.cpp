@@ -7,10 +7,7 @@
 namespace {
 
 // A zero or a value that is no number never has the sign of another value.
-bool sameSign(double u, double v)
-{
-    return (u > 0.0 && v > 0.0) || (u < 0.0 && v < 0.0);
-}
+bool sameSign(double u, double v) { return (u > 0.0 && v > 0.0) || (u < 0.0 && v < 0.0); }
 
 }  // namespace
 
@@ -22,11 +19,14 @@ int CalcEngine::findZero(double x1, double x2, double eps, double* zero, double*
     constexpr double denominatorGuard = 2.2250738585072014e-307;
     double a = x1;
     double b = x2;
-    if (a > b) std::swap(a, b);
+    if (a > b)
+        std::swap(a, b);
     double fa = evaluate(a);
     double fb = evaluate(b);
-    if (sameSign(fa, fb)) return 0;
-    if (eps < smallestNormal) eps = smallestNormal;
+    if (sameSign(fa, fb))
+        return 0;
+    if (eps < smallestNormal)
+        eps = smallestNormal;
 
     double lo = a;
     double flo = fa;

@@ -6,10 +6,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-AcceleratorFilter::AcceleratorFilter(const AcceleratorTable& table, IWindow& window)
-    : table_(table), window_(window)
-{
-}
+AcceleratorFilter::AcceleratorFilter(const AcceleratorTable& table, IWindow& window) : table_(table), window_(window) {}
 
 bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event)
 {

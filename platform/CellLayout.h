@@ -56,4 +56,3 @@ private:
     std::map<int, Track> columns_;
     std::map<int, Track> rows_;
 };
-

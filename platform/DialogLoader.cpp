@@ -40,8 +40,7 @@ namespace {
 
 Qt::Alignment alignmentOf(const ControlTemplate& control)
 {
-    const Qt::Alignment vertical =
-        (control.style & styleVerticalCentre) ? Qt::AlignVCenter : Qt::AlignTop;
+    const Qt::Alignment vertical = (control.style & styleVerticalCentre) ? Qt::AlignVCenter : Qt::AlignTop;
     switch (control.alignment) {
     case TextAlignment::centre:
         return Qt::AlignHCenter | vertical;

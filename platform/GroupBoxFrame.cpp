@@ -32,8 +32,7 @@ QRect titleRect(const QStyleOptionGroupBox& box)
 
 QRect contentsRect(const QStyleOptionGroupBox& box)
 {
-    const QRect inside =
-        frameRect(box).adjusted(frameLineWidth, frameLineWidth, -frameLineWidth, -frameLineWidth);
+    const QRect inside = frameRect(box).adjusted(frameLineWidth, frameLineWidth, -frameLineWidth, -frameLineWidth);
     const QRect title = titleRect(box);
     if (title.isEmpty())
         return inside;
@@ -77,8 +76,8 @@ public:
             return;
         const int mnemonic =
             styleHint(SH_UnderlineShortcut, option, widget) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
-        drawItemText(painter, title, Qt::AlignCenter | mnemonic, option->palette,
-                     (option->state & State_Enabled) != 0, box->text, QPalette::WindowText);
+        drawItemText(painter, title, Qt::AlignCenter | mnemonic, option->palette, (option->state & State_Enabled) != 0,
+                     box->text, QPalette::WindowText);
     }
 };
 

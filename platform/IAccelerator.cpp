@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 
 IAccelerator::IAccelerator(const IResourceId& tableId, IWindow* window)
-    : IAccelerator(requireResource(findAcceleratorResource(std::uint32_t(tableId.id())), "Accelerator table",
-                                   tableId.id()),
-                   window)
+    : IAccelerator(
+        requireResource(findAcceleratorResource(std::uint32_t(tableId.id())), "Accelerator table", tableId.id()),
+        window)
 {
 }
 

@@ -8,13 +8,26 @@ class IColor {
 public:
     // A fixed type, so that a number outside the names is a value too.
     enum Color : int {
-        white, blue, red, pink, green, cyan, yellow, black,
-        darkGray, darkBlue, darkRed, darkPink, darkGreen, darkCyan, brown, paleGray
+        white,
+        blue,
+        red,
+        pink,
+        green,
+        cyan,
+        yellow,
+        black,
+        darkGray,
+        darkBlue,
+        darkRed,
+        darkPink,
+        darkGreen,
+        darkCyan,
+        brown,
+        paleGray
     };
 
     IColor(Color color);
-    IColor(unsigned char red, unsigned char green, unsigned char blue)
-        : red_(red), green_(green), blue_(blue) {}
+    IColor(unsigned char red, unsigned char green, unsigned char blue) : red_(red), green_(green), blue_(blue) {}
 
     unsigned char redMix() const { return red_; }
     unsigned char greenMix() const { return green_; }

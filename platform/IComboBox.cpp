@@ -6,8 +6,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
-IComboBox::IComboBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle,
-                     unsigned style)
+IComboBox::IComboBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle, unsigned style)
 {
     auto* box = newControl<QWidget>(parent, rectangle);
     auto* field = new QComboBox(box);

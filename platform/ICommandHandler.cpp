@@ -5,8 +5,7 @@ IBase::Boolean ICommandHandler::dispatchHandlerEvent(IEvent& event)
     if (event.type() != IEvent::command && event.type() != IEvent::systemCommand)
         return false;
     ICommandEvent commandEvent(event);
-    const Boolean handled = event.type() == IEvent::command ? command(commandEvent)
-                                                            : systemCommand(commandEvent);
+    const Boolean handled = event.type() == IEvent::command ? command(commandEvent) : systemCommand(commandEvent);
     event.setResult(commandEvent.result());
     return handled;
 }

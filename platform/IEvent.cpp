@@ -6,7 +6,4 @@ IEvent::IEvent(IWindow* window, Type type, std::uint32_t parameter1, std::uint32
 {
 }
 
-IMenuEvent::IMenuEvent(IWindow* window, ISubmenu* submenu)
-    : IEvent(window, menuShowing), submenu_(submenu)
-{
-}
+IMenuEvent::IMenuEvent(IWindow* window, ISubmenu* submenu) : IEvent(window, menuShowing), submenu_(submenu) {}

@@ -18,8 +18,7 @@ class IFlyOverHelpHandler : public IHandler {
 public:
     // Texts show at once; the two delays are not used. The two windows may
     // still be under construction: they are first used by setDefaultText.
-    IFlyOverHelpHandler(IFlyText* flyText, IInfoArea* longText, unsigned long initialDelay,
-                        unsigned long delay);
+    IFlyOverHelpHandler(IFlyText* flyText, IInfoArea* longText, unsigned long initialDelay, unsigned long delay);
     ~IFlyOverHelpHandler() override;
 
     IFlyOverHelpHandler& setLongStringTableOffset(long offset);

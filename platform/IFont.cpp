@@ -14,10 +14,7 @@ IFont::IFont(const IWindow* window)
 
 IFont::IFont(const QFont& font) : font_(font) {}
 
-int IFont::textWidth(const IString& text) const
-{
-    return QFontMetrics(font_).horizontalAdvance(toQString(text));
-}
+int IFont::textWidth(const IString& text) const { return QFontMetrics(font_).horizontalAdvance(toQString(text)); }
 
 int IFont::maxCharHeight() const { return QFontMetrics(font_).height(); }
 

@@ -10,7 +10,7 @@ class IWindow;
 
 class IFont : public IBase {
 public:
-    IFont();  // the platform's default font
+    IFont();                                // the platform's default font
     explicit IFont(const IWindow* window);  // that window's font
     explicit IFont(const QFont& font);
 

@@ -44,10 +44,7 @@ IFrameWindow::IFrameWindow(const IResourceId& id, IWindow* owner, FrameSource so
     tryToLoadDialog(id, nullptr, owner, source);
 }
 
-IFrameWindow::IFrameWindow(const DialogTemplate& dialog, IWindow* owner)
-{
-    loadDialog(dialog, owner);
-}
+IFrameWindow::IFrameWindow(const DialogTemplate& dialog, IWindow* owner) { loadDialog(dialog, owner); }
 
 IFrameWindow::~IFrameWindow()
 {
@@ -88,8 +85,8 @@ void IFrameWindow::setDefaultFirstSize()
 
 void IFrameWindow::loadDialog(const DialogTemplate& dialog, IWindow* owner)
 {
-    const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                  | Qt::WindowCloseButtonHint;
     auto* frame = new QMainWindow(owner ? owner->widget()->window() : nullptr, flags);
     frame->setWindowTitle(storedText(dialog.title));
     auto* client = new QWidget(frame);

@@ -105,9 +105,6 @@ IInfoArea& IInfoArea::setText(const IString& text)
 
 IString IInfoArea::text() const { return toIString(static_cast<QLabel*>(widget())->text()); }
 
-IInfoArea& IInfoArea::showTextFor(unsigned long id)
-{
-    return setText(findStringResource(std::uint32_t(id + offset_)));
-}
+IInfoArea& IInfoArea::showTextFor(unsigned long id) { return setText(findStringResource(std::uint32_t(id + offset_))); }
 
 IInfoArea& IInfoArea::showDefaultText() { return setText(defaultText_); }

@@ -14,8 +14,8 @@ public:
 
     IMultiCellCanvas(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle = IRectangle());
 
-    IMultiCellCanvas& addToCell(IWindow* window, unsigned long column, unsigned long row,
-                                unsigned long columns = 1, unsigned long rows = 1);
+    IMultiCellCanvas& addToCell(IWindow* window, unsigned long column, unsigned long row, unsigned long columns = 1,
+                                unsigned long rows = 1);
     IMultiCellCanvas& setColumnWidth(unsigned long column, int width, Boolean expandable = false);
     IMultiCellCanvas& setRowHeight(unsigned long row, int height, Boolean expandable = false);
     IMultiCellCanvas& setColor(ColorArea area, const IColor& color);

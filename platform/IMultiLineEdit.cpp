@@ -21,8 +21,7 @@ IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner
     auto* edit = newControl<LongLineTextEdit>(parent, rectangle);
     edit->setLineWrapMode((style & wordWrap) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     edit->setVerticalScrollBarPolicy((style & verticalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy((style & horizontalScroll) ? Qt::ScrollBarAlwaysOn
-                                                                  : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy((style & horizontalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (!(style & border))
         edit->setFrameShape(QFrame::NoFrame);
     edit->setReadOnly((style & readOnly) != 0);
@@ -113,8 +112,7 @@ IMultiLineEdit& IMultiLineEdit::removeLine(unsigned long lineNumber)
     const QTextBlock line = document->findBlockByNumber(int(lineNumber));
     QTextCursor cursor(line);
     const bool isLast = !line.next().isValid();
-    cursor.setPosition(isLast ? line.position() + line.length() - 1 : line.next().position(),
-                       QTextCursor::KeepAnchor);
+    cursor.setPosition(isLast ? line.position() + line.length() - 1 : line.next().position(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     return *this;
 }

@@ -29,8 +29,8 @@ public:
     enum ColorArea { foreground = 0, background = 1 };
     enum EOLFormat { cfText = 0 };  // line ends as carriage return and line feed
 
-    IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner,
-                   const IRectangle& rectangle = IRectangle(), unsigned style = defaultStyle());
+    IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle = IRectangle(),
+                   unsigned style = defaultStyle());
 
     IString text() const;
     IMultiLineEdit& setText(const IString& text);

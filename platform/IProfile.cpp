@@ -42,8 +42,9 @@ bool holdsEveryValue(const QSettings& settings)
         return false;
     const QSettings copy(*copyName, QSettings::IniFormat);
     const QStringList keys = settings.allKeys();
-    return copy.allKeys().size() == keys.size() &&
-           std::all_of(keys.begin(), keys.end(), [&](const QString& key) { return copy.value(key) == settings.value(key); });
+    return copy.allKeys().size() == keys.size() && std::all_of(keys.begin(), keys.end(), [&](const QString& key) {
+               return copy.value(key) == settings.value(key);
+           });
 }
 
 // Where no copy can be made the file counts as a profile, so that a full
@@ -101,8 +102,7 @@ IProfile& IProfile::removeAll()
     return *this;
 }
 
-IProfile& IProfile::addOrReplaceElementWithKey(const char* key, const IString& data,
-                                               const char* applicationName)
+IProfile& IProfile::addOrReplaceElementWithKey(const char* key, const IString& data, const char* applicationName)
 {
     write(key, data, applicationName);
     return *this;
@@ -123,8 +123,7 @@ IString IProfile::elementWithKey(const char* key, const char* applicationName) c
     return IString(bytes.constData(), static_cast<unsigned long>(bytes.size()));
 }
 
-IString IProfile::elementOfLengthWithKey(const char* key, unsigned long length,
-                                         const char* applicationName) const
+IString IProfile::elementOfLengthWithKey(const char* key, unsigned long length, const char* applicationName) const
 {
     const IString value = elementWithKey(key, applicationName);
     if (value.length() < length)

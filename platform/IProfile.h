@@ -35,17 +35,14 @@ public:
 
     // Store the value, replacing an earlier one. Throw IAccessError when the
     // file cannot be written.
-    IProfile& addOrReplaceElementWithKey(const char* key, const IString& data,
-                                         const char* applicationName = nullptr);
-    IProfile& addOrReplaceElementWithKey(const char* key, long value,
-                                         const char* applicationName = nullptr);
+    IProfile& addOrReplaceElementWithKey(const char* key, const IString& data, const char* applicationName = nullptr);
+    IProfile& addOrReplaceElementWithKey(const char* key, long value, const char* applicationName = nullptr);
 
     // The stored bytes. Throws IAccessError when the key does not exist.
     IString elementWithKey(const char* key, const char* applicationName = nullptr) const;
     // The first length bytes. Throws IAccessError when the key does not exist
     // or its value is shorter.
-    IString elementOfLengthWithKey(const char* key, unsigned long length,
-                                   const char* applicationName = nullptr) const;
+    IString elementOfLengthWithKey(const char* key, unsigned long length, const char* applicationName = nullptr) const;
     // The first four bytes as a little-endian integer; throws as above.
     std::int32_t integerWithKey(const char* key, const char* applicationName = nullptr) const;
 

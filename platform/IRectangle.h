@@ -5,8 +5,7 @@
 class IRectangle {
 public:
     IRectangle() = default;
-    IRectangle(int left, int top, int right, int bottom)
-        : left_(left), top_(top), right_(right), bottom_(bottom) {}
+    IRectangle(int left, int top, int right, int bottom) : left_(left), top_(top), right_(right), bottom_(bottom) {}
 
     int left() const { return left_; }
     int top() const { return top_; }

@@ -19,9 +19,9 @@ IStaticText::IStaticText(unsigned long id, IWindow* parent, IWindow* owner, cons
 
 IStaticText& IStaticText::setAlignment(Alignment alignment)
 {
-    static constexpr Qt::Alignment qtAlignments[] = {
-        Qt::AlignTop | Qt::AlignLeft, Qt::AlignTop | Qt::AlignHCenter, Qt::AlignVCenter | Qt::AlignLeft,
-        Qt::AlignCenter, Qt::AlignVCenter | Qt::AlignRight};
+    static constexpr Qt::Alignment qtAlignments[] = {Qt::AlignTop | Qt::AlignLeft, Qt::AlignTop | Qt::AlignHCenter,
+                                                     Qt::AlignVCenter | Qt::AlignLeft, Qt::AlignCenter,
+                                                     Qt::AlignVCenter | Qt::AlignRight};
     static_cast<QLabel*>(widget())->setAlignment(qtAlignments[alignment]);
     return *this;
 }
@@ -39,8 +39,7 @@ IStaticText& IStaticText::setColor(ColorArea area, const IColor& color)
 
 IColor IStaticText::color(ColorArea area) const
 {
-    return IColor::fromQColor(widget()->palette().color(area == foreground ? QPalette::WindowText
-                                                                           : QPalette::Window));
+    return IColor::fromQColor(widget()->palette().color(area == foreground ? QPalette::WindowText : QPalette::Window));
 }
 
 IStaticText& IStaticText::setText(const IString& text)

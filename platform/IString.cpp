@@ -42,10 +42,7 @@ unsigned long IString::lastIndexOfAnyOf(const IString& characters, unsigned long
     return found == std::string::npos ? 0 : found + 1;
 }
 
-IString IString::subString(unsigned long startPos) const
-{
-    return subString(startPos, text_.size());
-}
+IString IString::subString(unsigned long startPos) const { return subString(startPos, text_.size()); }
 
 IString IString::subString(unsigned long startPos, unsigned long length) const
 {
@@ -56,10 +53,7 @@ IString IString::subString(unsigned long startPos, unsigned long length) const
     return IString(part.data(), part.size());
 }
 
-IString& IString::strip(const IString& characters)
-{
-    return stripLeading(characters).stripTrailing(characters);
-}
+IString& IString::strip(const IString& characters) { return stripLeading(characters).stripTrailing(characters); }
 
 IString& IString::stripLeading(const IString& characters)
 {

@@ -2,15 +2,9 @@
 
 #include <QMenu>
 
-ISubmenu::ISubmenu(QMenu* menu, Changes& changesForShowing)
-    : IMenu(menu), changes_(changesForShowing)
-{
-}
+ISubmenu::ISubmenu(QMenu* menu, Changes& changesForShowing) : IMenu(menu), changes_(changesForShowing) {}
 
-unsigned long ISubmenu::id() const
-{
-    return static_cast<QMenu*>(menuWidget())->menuAction()->data().toULongLong();
-}
+unsigned long ISubmenu::id() const { return static_cast<QMenu*>(menuWidget())->menuAction()->data().toULongLong(); }
 
 void ISubmenu::setItemEnabled(QAction& item, bool enabled)
 {

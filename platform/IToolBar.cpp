@@ -25,8 +25,7 @@ Qt::ToolBarArea areaOf(IToolBar::Location location)
 
 }  // namespace
 
-IToolBar::IToolBar(unsigned long id, IFrameWindow* owner, Location location, Boolean, const Style&)
-    : frame_(owner)
+IToolBar::IToolBar(unsigned long id, IFrameWindow* owner, Location location, Boolean, const Style&) : frame_(owner)
 {
     auto* toolBar = new QToolBar(owner->mainWindow());
     initialize(toolBar, id, owner, owner);

@@ -17,8 +17,8 @@ public:
     struct Style {};
     static Style defaultStyle() { return {}; }
 
-    IToolBar(unsigned long id, IFrameWindow* owner, Location location = aboveClient,
-             Boolean groupWithPreceding = false, const Style& style = defaultStyle());
+    IToolBar(unsigned long id, IFrameWindow* owner, Location location = aboveClient, Boolean groupWithPreceding = false,
+             const Style& style = defaultStyle());
 
     IToolBar& setFloatingTitle(const IString& title);
     // newGroup puts a separator before the button, except before the first.

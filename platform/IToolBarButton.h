@@ -10,6 +10,6 @@ public:
     struct Style {};
     static Style defaultStyle() { return {}; }
 
-    IToolBarButton(unsigned long id, IWindow* parent, IWindow* owner,
-                   const IRectangle& rectangle = IRectangle(), const Style& style = defaultStyle());
+    IToolBarButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle = IRectangle(),
+                   const Style& style = defaultStyle());
 };

@@ -61,8 +61,8 @@ void LongLineTextEdit::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QPointF offset = contentOffset();
     const qreal widest = std::max<qreal>(viewport()->width(), document()->documentLayout()->documentSize().width());
-    exposed.setRight(std::min(exposed.right(),
-                              int(offset.x() + widest - document()->documentMargin() + cursorWidth())));
+    exposed.setRight(
+        std::min(exposed.right(), int(offset.x() + widest - document()->documentMargin() + cursorWidth())));
     painter.setBrushOrigin(offset);
     painter.setClipRect(exposed);
     const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
@@ -120,9 +120,8 @@ void LongLineTextEdit::drawBlock(QPainter& painter, const QTextBlock& block, QPo
         layout->drawCursor(&painter, offset, cursor, cursorWidth());
 }
 
-bool LongLineTextEdit::drawPartOfLine(QPainter& painter, const QTextBlock& block, QPointF offset,
-                                      const QRect& exposed, const QList<QTextLayout::FormatRange>& selections,
-                                      int cursor)
+bool LongLineTextEdit::drawPartOfLine(QPainter& painter, const QTextBlock& block, QPointF offset, const QRect& exposed,
+                                      const QList<QTextLayout::FormatRange>& selections, int cursor)
 {
     const QTextLayout* layout = block.layout();
     const QTextLine line = layout->lineAt(0);
@@ -166,7 +165,14 @@ const LongLineTextEdit::LinePart& LongLineTextEdit::partOfLine(const QTextBlock&
         && part.lineWidth == line.naturalTextWidth() && part.left == left && part.right == right)
         return part;
     const int first = line.xToCursor(left);
-    part = {layout, block.revision(), font, line.naturalTextWidth(), left, right, first, line.xToCursor(right),
+    part = {layout,
+            block.revision(),
+            font,
+            line.naturalTextWidth(),
+            left,
+            right,
+            first,
+            line.xToCursor(right),
             line.cursorToX(first)};
     return part;
 }

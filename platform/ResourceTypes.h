@@ -32,11 +32,11 @@ enum AcceleratorModifier : unsigned {
 
 struct AcceleratorEntry {
     AcceleratorKind kind;
-    char character;          // for character entries, matched case-sensitively
-    VirtualKey key;          // for virtual-key entries
-    unsigned modifiers;      // AcceleratorModifier bits
+    char character;      // for character entries, matched case-sensitively
+    VirtualKey key;      // for virtual-key entries
+    unsigned modifiers;  // AcceleratorModifier bits
     std::uint16_t id;
-    bool systemCommand;      // true: sends the system command id instead of a command
+    bool systemCommand;  // true: sends the system command id instead of a command
 };
 
 struct AcceleratorTable {
@@ -64,11 +64,11 @@ enum ControlStyle : unsigned {
 struct ControlTemplate {
     std::uint16_t id;
     ControlKind kind;
-    const char* text;        // for icons: unused, see iconId
+    const char* text;  // for icons: unused, see iconId
     int x, y, width, height;
-    unsigned style;          // ControlStyle bits
+    unsigned style;  // ControlStyle bits
     TextAlignment alignment;
-    std::uint16_t iconId;    // icon controls only
+    std::uint16_t iconId;  // icon controls only
 };
 
 struct DialogTemplate {

@@ -1,9 +1,6 @@
 #include "platform/TextConversion.h"
 
-QString toQString(const IString& text)
-{
-    return QString::fromLatin1(text.c_str(), qsizetype(text.length()));
-}
+QString toQString(const IString& text) { return QString::fromLatin1(text.c_str(), qsizetype(text.length())); }
 
 IString toIString(const QString& text)
 {

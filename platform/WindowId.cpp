@@ -6,17 +6,14 @@
 namespace {
 constexpr const char* idProperty = "tolvanixWindowId";
 constexpr const char* groupProperty = "tolvanixGroup";
-}
+}  // namespace
 
 void setWindowId(QWidget& widget, unsigned long id)
 {
     widget.setProperty(idProperty, QVariant::fromValue(qulonglong(id)));
 }
 
-unsigned long windowId(const QWidget& widget)
-{
-    return widget.property(idProperty).toULongLong();
-}
+unsigned long windowId(const QWidget& widget) { return widget.property(idProperty).toULongLong(); }
 
 bool hasWindowId(const QWidget& widget) { return widget.property(idProperty).isValid(); }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr std::uint16_t noId = 65535;
 
-ControlTemplate control(std::uint16_t id, ControlKind kind, const char* text, int x, int y, int width,
-                        int height, unsigned style, TextAlignment alignment = TextAlignment::left)
+ControlTemplate control(std::uint16_t id, ControlKind kind, const char* text, int x, int y, int width, int height,
+                        unsigned style, TextAlignment alignment = TextAlignment::left)
 {
     return {id, kind, text, x, y, width, height, style, alignment, 0};
 }
@@ -19,8 +19,7 @@ ControlTemplate groupBox(std::uint16_t id, const char* text, int x, int y, int w
 ControlTemplate staticText(std::uint16_t id, const char* text, int x, int y, int width, int height,
                            TextAlignment alignment = TextAlignment::left, unsigned extraStyle = styleNone)
 {
-    return control(id, ControlKind::staticText, text, x, y, width, height, styleGroup | extraStyle,
-                   alignment);
+    return control(id, ControlKind::staticText, text, x, y, width, height, styleGroup | extraStyle, alignment);
 }
 
 ControlTemplate entryField(std::uint16_t id, int x, int y, int width, int height)
@@ -35,8 +34,7 @@ ControlTemplate pushButton(std::uint16_t id, const char* text, int x, int y, int
 
 ControlTemplate defaultButton(std::uint16_t id, const char* text, int x, int y, int width, int height)
 {
-    return control(id, ControlKind::pushButton, text, x, y, width, height,
-                   styleTabStop | styleDefaultButton);
+    return control(id, ControlKind::pushButton, text, x, y, width, height, styleTabStop | styleDefaultButton);
 }
 
 ControlTemplate checkBox(std::uint16_t id, const char* text, int x, int y, int width, int height)

@@ -10,10 +10,7 @@ MenuItemTemplate submenu(std::uint16_t id, const char* text, std::vector<MenuIte
     return {MenuItemKind::submenu, id, text, std::move(items)};
 }
 
-MenuItemTemplate command(std::uint16_t id, const char* text)
-{
-    return {MenuItemKind::command, id, text, {}};
-}
+MenuItemTemplate command(std::uint16_t id, const char* text) { return {MenuItemKind::command, id, text, {}}; }
 
 MenuItemTemplate systemCommand(std::uint16_t id, const char* text)
 {

@@ -9,8 +9,7 @@ namespace {
 template <typename Table>
 auto findById(const Table& table, std::uint32_t id) -> decltype(&table.front())
 {
-    auto it = std::find_if(table.begin(), table.end(),
-                           [id](const auto& entry) { return entry.id == id; });
+    auto it = std::find_if(table.begin(), table.end(), [id](const auto& entry) { return entry.id == id; });
     return it == table.end() ? nullptr : &*it;
 }
 
@@ -18,10 +17,7 @@ auto findById(const Table& table, std::uint32_t id) -> decltype(&table.front())
 
 const MenuTemplate* findMenuResource(std::uint32_t id) { return findById(menuTables(), id); }
 
-const AcceleratorTable* findAcceleratorResource(std::uint32_t id)
-{
-    return findById(acceleratorTables(), id);
-}
+const AcceleratorTable* findAcceleratorResource(std::uint32_t id) { return findById(acceleratorTables(), id); }
 
 const char* findStringResource(std::uint32_t id)
 {
@@ -35,7 +31,4 @@ const PixmapResource* findPixmapResource(std::uint32_t id) { return findById(pix
 
 const HelpTable* findHelpTableResource(std::uint32_t id) { return findById(helpTables(), id); }
 
-const HelpSubtable* findHelpSubtableResource(std::uint32_t id)
-{
-    return findById(helpSubtables(), id);
-}
+const HelpSubtable* findHelpSubtableResource(std::uint32_t id) { return findById(helpSubtables(), id); }

@@ -36,16 +36,14 @@ const std::vector<StringEntry>& stringTable()
         {longText(CMD_CLEAR_ALL), "Removes all text entered in edit window"},
         {longText(CMD_UNDO), "Undo some text editing commands"},
         {longText(CMD_LOAD_LAST_SESSION), "Load text from last session"},
-        {longText(CMD_PASTE_LAST_VALUE),
-         "The result from the last Calculate command gets entered at text cursor"},
+        {longText(CMD_PASTE_LAST_VALUE), "The result from the last Calculate command gets entered at text cursor"},
         {longText(CMD_SET_FONT), "Changes font in edit window"},
         {longText(CMD_SET_COLOR), "Changes colors in edit window"},
         {longText(CMD_USE_DEGREES), "Trigonometric function uses 360 degree system"},
         {longText(CMD_USE_RADIANS), "Trigonometric function uses radians"},
         {longText(STR_DEFAULT_INFO), "Enter expression/data to perform action on"},
-        {longText(CMD_SOLVE_ODE),
-         "Solves one or more ordinary differential equations containing the variables X and "
-         "Yi  (i= 1..n)"},
+        {longText(CMD_SOLVE_ODE), "Solves one or more ordinary differential equations containing the variables X and "
+                                  "Yi  (i= 1..n)"},
         {longText(CMD_STATISTIC), "Calculates some statistics out of comma separated data"},
         {longText(SC_CLOSE), "Close program"},
     };

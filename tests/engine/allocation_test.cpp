@@ -15,7 +15,8 @@ std::size_t allocations = 0;
 void* operator new(std::size_t size)
 {
     ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
 
@@ -40,8 +41,7 @@ TEST(Allocation, EvaluateAllocatesNothing)
 {
     CalcEngine engine;
     const std::size_t compiling = allocationsDuring([&] {
-        ASSERT_EQ(compileSet(engine, E::modeIntegration, {"-sin(x)^2+fac(x)*sqrt(x+1)/ln(x+2)"}),
-                  E::resultOk);
+        ASSERT_EQ(compileSet(engine, E::modeIntegration, {"-sin(x)^2+fac(x)*sqrt(x+1)/ln(x+2)"}), E::resultOk);
     });
     EXPECT_GT(compiling, 0u);
     EXPECT_EQ(allocationsDuring([&] { engine.evaluate(1.5); }), 0u);

@@ -31,9 +31,11 @@ void literalSort(Operators& t)
     for (std::size_t j = 0; j + 1 < n; ++j) {
         std::size_t m = j;
         for (std::size_t i = j + 1; i < n; ++i) {
-            if (t.prio[i] > t.prio[m]) m = i;
+            if (t.prio[i] > t.prio[m])
+                m = i;
         }
-        if (m == j) continue;
+        if (m == j)
+            continue;
         for (auto* table : {&t.kind, &t.left, &t.right, &t.prio}) {
             std::rotate(table->begin() + j, table->begin() + m, table->begin() + m + 1);
         }
@@ -46,7 +48,8 @@ void literalLink(Operators& t)
     const std::size_t n = t.kind.size();
     for (std::size_t j = 0; j + 1 < n; ++j) {
         for (std::size_t m = j + 1; m < n; ++m) {
-            if (t.left[m] == t.right[j]) t.left[m] = t.left[j];
+            if (t.left[m] == t.right[j])
+                t.left[m] = t.left[j];
         }
     }
 }
@@ -59,7 +62,8 @@ void literalLink(Operators& t)
 void bucketSort(Operators& t)
 {
     std::map<std::int32_t, std::vector<std::size_t>, std::greater<>> byPriority;
-    for (std::size_t i = 0; i < t.prio.size(); ++i) byPriority[t.prio[i]].push_back(i);
+    for (std::size_t i = 0; i < t.prio.size(); ++i)
+        byPriority[t.prio[i]].push_back(i);
     Operators sorted;
     for (const auto& [priority, indices] : byPriority) {
         for (const std::size_t i : indices) {
@@ -78,7 +82,8 @@ void waitingListLink(Operators& t, std::size_t slots)
     std::vector<std::vector<std::size_t>> lists(slots);  // list l holds the operators reading slotOf[l]
     std::vector<std::int32_t> slotOf(slots), listOfSlot(slots);
     std::vector<std::size_t> listOfOperator(n);
-    for (std::size_t s = 0; s < slots; ++s) slotOf[s] = listOfSlot[s] = static_cast<std::int32_t>(s);
+    for (std::size_t s = 0; s < slots; ++s)
+        slotOf[s] = listOfSlot[s] = static_cast<std::int32_t>(s);
     for (std::size_t m = 0; m < n; ++m) {
         lists[t.left[m]].push_back(m);
         listOfOperator[m] = t.left[m];
@@ -87,11 +92,14 @@ void waitingListLink(Operators& t, std::size_t slots)
         t.left[j] = slotOf[listOfOperator[j]];
         const std::int32_t from = t.right[j];
         const std::int32_t to = t.left[j];
-        if (from == to || listOfSlot[from] < 0) continue;
+        if (from == to || listOfSlot[from] < 0)
+            continue;
         std::int32_t poured = listOfSlot[from];
         std::int32_t kept = listOfSlot[to];
-        if (lists[poured].size() > lists[kept].size()) std::swap(poured, kept);
-        for (const std::size_t m : lists[poured]) listOfOperator[m] = kept;
+        if (lists[poured].size() > lists[kept].size())
+            std::swap(poured, kept);
+        for (const std::size_t m : lists[poured])
+            listOfOperator[m] = kept;
         lists[kept].insert(lists[kept].end(), lists[poured].begin(), lists[poured].end());
         lists[poured].clear();
         slotOf[kept] = to;
@@ -121,7 +129,8 @@ enum class Reference { literal, buckets, both };
 int expectTablesOfReference(const std::vector<std::string>& texts, int mode, Reference reference)
 {
     std::vector<const char*> pointers;
-    for (const std::string& text : texts) pointers.push_back(text.c_str());
+    for (const std::string& text : texts)
+        pointers.push_back(text.c_str());
     CalcEngine engine;
     const int result = compileSet(engine, mode, pointers);
     CalcEngine unsorted;
@@ -130,7 +139,8 @@ int expectTablesOfReference(const std::vector<std::string>& texts, int mode, Ref
     int unsortedResult = E::resultOk;
     for (const char* text : pointers) {
         unsortedResult = unsorted.compile(text);
-        if (unsortedResult != E::resultOk) break;
+        if (unsortedResult != E::resultOk)
+            break;
     }
     EXPECT_EQ(result, unsortedResult);
     if (result != E::resultOk) {
@@ -198,27 +208,28 @@ public:
         return text;
     }
 
-    std::uint32_t below(std::uint32_t n)
-    {
-        return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(random);
-    }
+    std::uint32_t below(std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(random); }
 
 private:
     static constexpr std::array<const char*, 5> infix{"+", "-", "*", "/", "^"};
-    static constexpr std::array<const char*, 13> functions{
-        "log", "ln", "exp", "sqrt", "sqr", "cos", "sin", "tan", "arccos", "arcsin", "arctan", "fac", "Erf"};
-    static constexpr std::array<const char*, 12> numbers{
-        "2", "0.5", ".5", "3.", "1e-3", "2E+2", "1e", "7e-", "12", "1 5", "0", "4.25e1"};
+    static constexpr std::array<const char*, 13> functions{"log", "ln",     "exp",    "sqrt",   "sqr", "cos", "sin",
+                                                           "tan", "arccos", "arcsin", "arctan", "fac", "Erf"};
+    static constexpr std::array<const char*, 12> numbers{"2",  "0.5", ".5", "3.",  "1e-3", "2E+2",
+                                                         "1e", "7e-", "12", "1 5", "0",    "4.25e1"};
     static constexpr std::array<const char*, 5> constants{"pi", "pidiv2", "PIDIV4", "c", "Pi"};
 
     bool chance(std::uint32_t percent) { return below(100) < percent; }
 
     template <std::size_t n>
-    const char* pick(const std::array<const char*, n>& from) { return from[below(n)]; }
+    const char* pick(const std::array<const char*, n>& from)
+    {
+        return from[below(n)];
+    }
 
     void blanks(std::string& text)
     {
-        if (chance(10)) text += chance(50) ? " " : "\t";
+        if (chance(10))
+            text += chance(50) ? " " : "\t";
     }
 
     void operand(std::string& text, std::uint32_t equations)
@@ -238,7 +249,8 @@ private:
 
     void term(std::string& text, std::uint32_t equations, int& budget)
     {
-        if (chance(15)) text += chance(80) ? "-" : "+";
+        if (chance(15))
+            text += chance(80) ? "-" : "+";
         const std::uint32_t form = budget > 0 ? below(100) : 0;
         if (form < 55) {
             operand(text, equations);
@@ -246,7 +258,8 @@ private:
             --budget;
             text += "(";
             text += expression(equations, budget / 2);
-            if (chance(95)) text += ")";
+            if (chance(95))
+                text += ")";
         } else {
             --budget;
             text += pick(functions);
@@ -255,7 +268,8 @@ private:
             if (call < 60) {
                 text += "(";
                 text += expression(equations, budget / 2);
-                if (chance(95)) text += ")";
+                if (chance(95))
+                    text += ")";
             } else if (call < 80) {
                 text += chance(50) ? "30" : ".5";
             } else {
@@ -269,8 +283,8 @@ private:
     std::mt19937 random;
 };
 
-constexpr std::array<int, 5> modes{E::modeCalculate, E::modeIntegration, E::modeSolveOde,
-                                   E::modeStatistic, E::modeFindZero};
+constexpr std::array<int, 5> modes{E::modeCalculate, E::modeIntegration, E::modeSolveOde, E::modeStatistic,
+                                   E::modeFindZero};
 
 TEST(CompiledTablesAgainstTheReference, RandomSets)
 {
@@ -282,10 +296,12 @@ TEST(CompiledTablesAgainstTheReference, RandomSets)
         const std::uint32_t equations = mode == E::modeSolveOde ? 1 + maker.below(4) : 1;
         std::vector<std::string> texts;
         const std::uint32_t budget = 1 + maker.below(round % 10 ? 40 : 400);
-        for (std::uint32_t k = 0; k < equations; ++k) texts.push_back(maker.expression(equations, budget));
+        for (std::uint32_t k = 0; k < equations; ++k)
+            texts.push_back(maker.expression(equations, budget));
         SCOPED_TRACE("mode " + std::to_string(mode) + ", first text " + texts.front());
         compiled += expectTablesOfReference(texts, mode, Reference::both) == E::resultOk;
-        if (testing::Test::HasFailure()) return;
+        if (testing::Test::HasFailure())
+            return;
     }
     EXPECT_GT(compiled, rounds / 4) << "too few sets compile to test their tables";
 }
@@ -294,8 +310,8 @@ TEST(CompiledTablesAgainstTheReference, RandomSets)
 // interleave most: each sign opens a level of its own.
 TEST(CompiledTablesAgainstTheReference, NamedTexts)
 {
-    for (const char* text : {"-(2+3)^-2*-sin(-30)", "2^-x^-2", "-(-(-(x)))", "sin-cos-tan-x", "((x)",
-                             "x+2)*3", "2*(3+(4*(5-x", "-2^2", "(-2)^2", "sin2^2", "x(3)+1", "fac 3"}) {
+    for (const char* text : {"-(2+3)^-2*-sin(-30)", "2^-x^-2", "-(-(-(x)))", "sin-cos-tan-x", "((x)", "x+2)*3",
+                             "2*(3+(4*(5-x", "-2^2", "(-2)^2", "sin2^2", "x(3)+1", "fac 3"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(expectTablesOfReference({text}, E::modeIntegration, Reference::both), E::resultOk);
     }
@@ -305,15 +321,13 @@ std::string repeated(const std::string& unit, std::size_t times)
 {
     std::string text;
     text.reserve(unit.size() * times);
-    for (std::size_t i = 0; i < times; ++i) text += unit;
+    for (std::size_t i = 0; i < times; ++i)
+        text += unit;
     return text;
 }
 
 // ((x+1)+1)... nested `depth` deep.
-std::string nesting(std::size_t depth)
-{
-    return std::string(depth, '(') + "x" + repeated("+1)", depth);
-}
+std::string nesting(std::size_t depth) { return std::string(depth, '(') + "x" + repeated("+1)", depth); }
 
 // A long line of every kind of operator, function calls and signed groups among them.
 const std::string unit = "+x*2.5-sin(x)/(x+1.5)^2*-(x-3)*sqrt(x)";
@@ -328,19 +342,17 @@ class LongTexts : public testing::TestWithParam<LongCase> {};
 
 TEST_P(LongTexts, CompileToTheTablesOfTheReference)
 {
-    EXPECT_EQ(expectTablesOfReference({GetParam().text}, E::modeIntegration, GetParam().reference),
-              E::resultOk);
+    EXPECT_EQ(expectTablesOfReference({GetParam().text}, E::modeIntegration, GetParam().reference), E::resultOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LongTexts,
-    testing::Values(
-        LongCase{"manyOperatorsAgainstBoth", "x" + repeated(unit, 250), Reference::both},
-        LongCase{"deepNestingAgainstBoth", nesting(3000), Reference::both},
-        LongCase{"hundredThousandOperators", "x" + repeated(unit, 8334), Reference::buckets},
-        LongCase{"oneMegabyteLine", "x" + repeated(unit, (std::size_t{1} << 20) / unit.size()),
-                 Reference::buckets},
-        LongCase{"hundredThousandDeep", nesting(100000), Reference::buckets}),
+    testing::Values(LongCase{"manyOperatorsAgainstBoth", "x" + repeated(unit, 250), Reference::both},
+                    LongCase{"deepNestingAgainstBoth", nesting(3000), Reference::both},
+                    LongCase{"hundredThousandOperators", "x" + repeated(unit, 8334), Reference::buckets},
+                    LongCase{"oneMegabyteLine", "x" + repeated(unit, (std::size_t{1} << 20) / unit.size()),
+                             Reference::buckets},
+                    LongCase{"hundredThousandDeep", nesting(100000), Reference::buckets}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The names of the dependent variables as they were found: "y" and each of the
@@ -366,7 +378,8 @@ TEST(DependentVariableNames, AgreeWithTheNamesWrittenOut)
         for (int round = 0; round < 3000; ++round) {
             std::string token = round % 2 ? "y" : "";
             const std::size_t length = 1 + random() % 5;
-            for (std::size_t i = 0; i < length; ++i) token += alphabet[random() % alphabet.size()];
+            for (std::size_t i = 0; i < length; ++i)
+                token += alphabet[random() % alphabet.size()];
             int element = 0, yIndex = -1, expectedIndex = -1;
             std::string lowered = token;
             const bool found = engine.matchVariable(element, yIndex, lowered);
@@ -404,15 +417,16 @@ TEST_P(DependentVariableName, IsReadFromItsDigits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DependentVariableName,
-    testing::Values(YNameCase{"first", "y1", 1, 0}, YNameCase{"last", "Y8000", 8000, 7999},
-                    YNameCase{"beyondTheSet", "y8001", 8000, -1}, YNameCase{"zero", "y0", 8000, -1},
-                    YNameCase{"leadingZero", "y01", 8000, -1}, YNameCase{"noNumber", "y", 8000, -1},
-                    YNameCase{"beyondTheLargestNumber", "y4294967296", 4294967295u, -1},
-                    YNameCase{"elevenDigits", "y10000000001", 4294967295u, -1},
-                    YNameCase{"signedNumber", "y+1", 8000, -1}, YNameCase{"point", "y1.", 8000, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, DependentVariableName,
+                         testing::Values(YNameCase{"first", "y1", 1, 0}, YNameCase{"last", "Y8000", 8000, 7999},
+                                         YNameCase{"beyondTheSet", "y8001", 8000, -1},
+                                         YNameCase{"zero", "y0", 8000, -1}, YNameCase{"leadingZero", "y01", 8000, -1},
+                                         YNameCase{"noNumber", "y", 8000, -1},
+                                         YNameCase{"beyondTheLargestNumber", "y4294967296", 4294967295u, -1},
+                                         YNameCase{"elevenDigits", "y10000000001", 4294967295u, -1},
+                                         YNameCase{"signedNumber", "y+1", 8000, -1},
+                                         YNameCase{"point", "y1.", 8000, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A set of many equations, each naming its neighbours, with errors at its end.
 TEST(DependentVariableNames, ManyEquationsCompileWithTheirIndices)
@@ -423,7 +437,8 @@ TEST(DependentVariableNames, ManyEquationsCompileWithTheirIndices)
         texts.push_back("y" + std::to_string(k % n + 1) + "-y" + std::to_string(k));
     }
     std::vector<const char*> pointers;
-    for (const std::string& text : texts) pointers.push_back(text.c_str());
+    for (const std::string& text : texts)
+        pointers.push_back(text.c_str());
     CalcEngine engine;
     ASSERT_EQ(compileSet(engine, E::modeSolveOde, pointers), E::resultOk);
     for (std::uint32_t k = 0; k < n; ++k) {

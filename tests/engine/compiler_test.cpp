@@ -71,25 +71,24 @@ TEST_P(CompileResults, GiveTheCodeAndTheErrorPlace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CompileResults,
-    testing::Values(
-        ResultCase{"expression", "2*(3+4)", E::modeCalculate, 1, 0},
-        ResultCase{"missingClose", "(2+3", E::modeCalculate, 1, 0},
-        ResultCase{"operandBeforeParenthesis", "pi(2)", E::modeCalculate, 1, 0},
-        ResultCase{"xInIntegration", "x^2", E::modeIntegration, 1, 0},
-        ResultCase{"signAfterSign", "2--3", E::modeCalculate, -2, 2},
-        ResultCase{"operatorAfterOperatorIsAnEmptyOperand", "2*/3", E::modeCalculate, -10, 2},
-        ResultCase{"openAfterClose", "(1))(2", E::modeCalculate, -2, 4},
-        ResultCase{"openAfterDigit", "2(3)", E::modeCalculate, -2, 1},
-        ResultCase{"digitAfterClose", "(2)3", E::modeCalculate, -2, 3},
-        ResultCase{"elementErrorBeforeSyntaxError", "x+/2", E::modeCalculate, -12, 2},
-        ResultCase{"unknownBeforeSyntaxError", "abc+/2", E::modeCalculate, -10, 3},
-        ResultCase{"unknownOperand", "2*abc+1", E::modeCalculate, -10, 5},
-        ResultCase{"unknownOperandWithBlanks", "2*ab c +1", E::modeCalculate, -10, 7},
-        ResultCase{"variableNotAllowed", "2*x", E::modeCalculate, -12, 4},
-        ResultCase{"yNotAllowed", "y1*2", E::modeFindZero, -12, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, CompileResults,
+                         testing::Values(ResultCase{"expression", "2*(3+4)", E::modeCalculate, 1, 0},
+                                         ResultCase{"missingClose", "(2+3", E::modeCalculate, 1, 0},
+                                         ResultCase{"operandBeforeParenthesis", "pi(2)", E::modeCalculate, 1, 0},
+                                         ResultCase{"xInIntegration", "x^2", E::modeIntegration, 1, 0},
+                                         ResultCase{"signAfterSign", "2--3", E::modeCalculate, -2, 2},
+                                         ResultCase{"operatorAfterOperatorIsAnEmptyOperand", "2*/3", E::modeCalculate,
+                                                    -10, 2},
+                                         ResultCase{"openAfterClose", "(1))(2", E::modeCalculate, -2, 4},
+                                         ResultCase{"openAfterDigit", "2(3)", E::modeCalculate, -2, 1},
+                                         ResultCase{"digitAfterClose", "(2)3", E::modeCalculate, -2, 3},
+                                         ResultCase{"elementErrorBeforeSyntaxError", "x+/2", E::modeCalculate, -12, 2},
+                                         ResultCase{"unknownBeforeSyntaxError", "abc+/2", E::modeCalculate, -10, 3},
+                                         ResultCase{"unknownOperand", "2*abc+1", E::modeCalculate, -10, 5},
+                                         ResultCase{"unknownOperandWithBlanks", "2*ab c +1", E::modeCalculate, -10, 7},
+                                         ResultCase{"variableNotAllowed", "2*x", E::modeCalculate, -12, 4},
+                                         ResultCase{"yNotAllowed", "y1*2", E::modeFindZero, -12, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Compile, FailureKeepsTheParenthesisLevelReachedUntilRelease)
 {
@@ -141,13 +140,12 @@ TEST_P(HighestPriority, FindsTheFirstOfTheGreatest)
     EXPECT_EQ(engine.findHighestPriority(0, GetParam().start), GetParam().highest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, HighestPriority,
-    testing::Values(HighestCase{"greatestLater", {1, 3, 2}, 0, 1},
-                    HighestCase{"firstOfEqual", {2, 5, 5, 1}, 0, 1},
-                    HighestCase{"fromStart", {9, 1, 4, 4}, 1, 2},
-                    HighestCase{"startIsLast", {1, 2, 3}, 2, 2},
-                    HighestCase{"startBeyond", {1, 2, 3}, 5, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, HighestPriority,
+                         testing::Values(HighestCase{"greatestLater", {1, 3, 2}, 0, 1},
+                                         HighestCase{"firstOfEqual", {2, 5, 5, 1}, 0, 1},
+                                         HighestCase{"fromStart", {9, 1, 4, 4}, 1, 2},
+                                         HighestCase{"startIsLast", {1, 2, 3}, 2, 2},
+                                         HighestCase{"startBeyond", {1, 2, 3}, 5, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,22 +17,34 @@ using E = CalcEngine;
 // y1..yN in their slots, then every operator in sorted order overwriting its left
 // slot. The reference for the engine's evaluators, over the operators the random
 // texts use.
-double literalValue(const CalcEngine& engine, std::uint32_t k, double x,
-                    const std::vector<double>& y)
+double literalValue(const CalcEngine& engine, std::uint32_t k, double x, const std::vector<double>& y)
 {
     std::vector<double> work = engine.operandValue[k];
-    for (const std::int32_t slot : engine.xRef[k]) work[slot] = x;
-    for (const YReference& ref : engine.yRef[k]) work[ref.operandSlot] = y[ref.yIndex];
+    for (const std::int32_t slot : engine.xRef[k])
+        work[slot] = x;
+    for (const YReference& ref : engine.yRef[k])
+        work[ref.operandSlot] = y[ref.yIndex];
     for (std::uint32_t j = 0; j < engine.opCount[k]; ++j) {
         double& a = work[engine.opLeft[k][j]];
         const double b = work[engine.opRight[k][j]];
         switch (engine.opKind[k][j]) {
-        case E::opAdd: a = a + b; break;
-        case E::opSubtract: a = a - b; break;
-        case E::opMultiply: a = a * b; break;
-        case E::opDivide: a = a / b; break;
-        case E::opPower: a = std::pow(a, b); break;
-        default: a = a * a;  // sqr
+        case E::opAdd:
+            a = a + b;
+            break;
+        case E::opSubtract:
+            a = a - b;
+            break;
+        case E::opMultiply:
+            a = a * b;
+            break;
+        case E::opDivide:
+            a = a / b;
+            break;
+        case E::opPower:
+            a = std::pow(a, b);
+            break;
+        default:
+            a = a * a;  // sqr
         }
     }
     return work[0];
@@ -60,15 +72,24 @@ private:
     std::string operand(int depth)
     {
         switch (pick(depth > 3 ? 4 : 9)) {
-        case 0: return std::to_string(pick(5)) + ".5";
-        case 1: return "x";
-        case 2: return equations ? "y" + std::to_string(1 + pick(equations)) : "pi";
-        case 3: return "c";
-        case 4: return "(" + expression(depth + 1) + ")";
-        case 5: return "-" + operand(4);  // a plain operand: "--" fails the syntax test
-        case 6: return "sqr(" + expression(depth + 1) + ")";
-        case 7: return "(" + expression(depth + 1);
-        default: return "-(" + expression(depth + 1) + ")";
+        case 0:
+            return std::to_string(pick(5)) + ".5";
+        case 1:
+            return "x";
+        case 2:
+            return equations ? "y" + std::to_string(1 + pick(equations)) : "pi";
+        case 3:
+            return "c";
+        case 4:
+            return "(" + expression(depth + 1) + ")";
+        case 5:
+            return "-" + operand(4);  // a plain operand: "--" fails the syntax test
+        case 6:
+            return "sqr(" + expression(depth + 1) + ")";
+        case 7:
+            return "(" + expression(depth + 1);
+        default:
+            return "-(" + expression(depth + 1) + ")";
         }
     }
 
@@ -80,10 +101,7 @@ private:
 
 // Every number to the bit. The sign and payload of a NaN are the compiler's
 // choice (clang and gcc negate a NaN differently), so any two NaNs count as equal.
-bool sameBits(double a, double b)
-{
-    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameBits(double a, double b) { return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(EvaluationPlan, EvaluateGivesTheLiteralValueOfTheTables)
 {
@@ -92,7 +110,8 @@ TEST(EvaluationPlan, EvaluateGivesTheLiteralValueOfTheTables)
     for (int round = 0; round < 4000; ++round) {
         const std::string text = maker.expression(0);
         CalcEngine engine;
-        if (compileSet(engine, E::modeIntegration, {text.c_str()}) != E::resultOk) continue;
+        if (compileSet(engine, E::modeIntegration, {text.c_str()}) != E::resultOk)
+            continue;
         ++compiled;
         for (const double x : {0.0, -0.0, 0.75, -3.25, 1e300}) {
             const double value = engine.evaluate(x);
@@ -107,11 +126,11 @@ TEST(EvaluationPlan, EvaluateSystemGivesTheLiteralValuesOfTheTables)
     TextMaker maker(3);
     int compiled = 0;
     for (int round = 0; round < 2000; ++round) {
-        const std::vector<std::string> texts{maker.expression(0), maker.expression(0),
-                                             maker.expression(0)};
+        const std::vector<std::string> texts{maker.expression(0), maker.expression(0), maker.expression(0)};
         CalcEngine engine;
         const std::vector<const char*> lines{texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
-        if (compileSet(engine, E::modeSolveOde, lines) != E::resultOk) continue;
+        if (compileSet(engine, E::modeSolveOde, lines) != E::resultOk)
+            continue;
         ++compiled;
         const std::vector<double> y{0.5, -1.25, 3.0};
         std::vector<double> dy(3);

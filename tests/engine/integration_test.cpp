@@ -35,7 +35,8 @@ double simpsonOfExp(double h)
 // The Richardson value after the given number of levels, the start grid having two intervals.
 double richardsonOfExp(int levels)
 {
-    if (levels == 0) return simpsonOfExp(0.5);
+    if (levels == 0)
+        return simpsonOfExp(0.5);
     const double h = std::ldexp(1.0, -(levels + 1));
     return (16.0 * simpsonOfExp(h) - simpsonOfExp(2.0 * h)) / 15.0;
 }
@@ -63,14 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
     ExpOnZeroToOne, IntegrationLevels,
     testing::Values(LevelCase{"accuracyReachedAfterTwoLevels", 1.0e-5, 500000, 2},
                     LevelCase{"accuracyReachedAfterThreeLevels", 1.0e-7, 500000, 3},
-                    LevelCase{"zeroPointsAsNine", 0.0, 0, 2},
-                    LevelCase{"onePointAsNine", 0.0, 1, 2},
-                    LevelCase{"eightPointsAsNine", 0.0, 8, 2},
-                    LevelCase{"ninePoints", 0.0, 9, 2},
-                    LevelCase{"sixteenPoints", 0.0, 16, 2},
-                    LevelCase{"seventeenPoints", 0.0, 17, 3},
-                    LevelCase{"thirtyTwoPoints", 0.0, 32, 3},
-                    LevelCase{"thirtyThreePoints", 0.0, 33, 4}),
+                    LevelCase{"zeroPointsAsNine", 0.0, 0, 2}, LevelCase{"onePointAsNine", 0.0, 1, 2},
+                    LevelCase{"eightPointsAsNine", 0.0, 8, 2}, LevelCase{"ninePoints", 0.0, 9, 2},
+                    LevelCase{"sixteenPoints", 0.0, 16, 2}, LevelCase{"seventeenPoints", 0.0, 17, 3},
+                    LevelCase{"thirtyTwoPoints", 0.0, 32, 3}, LevelCase{"thirtyThreePoints", 0.0, 33, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ResultCase {
@@ -91,13 +88,12 @@ TEST_P(IntegrationResults, StopAfterTheFirstLevelWhenSimpsonIsExact)
     EXPECT_LE(integral.error, 1e-15);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Integrands, IntegrationResults,
-    testing::Values(ResultCase{"square", "x^2", 0.0, 1.0, 1.0 / 3.0},
-                    ResultCase{"squareBackwards", "x^2", 1.0, 0.0, -1.0 / 3.0},
-                    ResultCase{"equalLimits", "x^2", 2.0, 2.0, 0.0},
-                    ResultCase{"constant", "5", 2.0, 4.0, 10.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Integrands, IntegrationResults,
+                         testing::Values(ResultCase{"square", "x^2", 0.0, 1.0, 1.0 / 3.0},
+                                         ResultCase{"squareBackwards", "x^2", 1.0, 0.0, -1.0 / 3.0},
+                                         ResultCase{"equalLimits", "x^2", 2.0, 2.0, 0.0},
+                                         ResultCase{"constant", "5", 2.0, 4.0, 10.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The seventeenth level needs 262145 points: with one point fewer the sixteenth is the last.
 TEST(Integrate, CommandLimitRunsSeventeenLevels)

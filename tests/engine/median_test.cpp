@@ -24,18 +24,24 @@ std::vector<double> literalMedian(const std::vector<double>& values)
         std::size_t top = n;
         std::size_t bottom = n;
         for (std::size_t i = 0; i < n; ++i) {
-            if (removed[i]) continue;
-            if (top == n || values[i] > values[top]) top = i;
-            if (bottom == n || values[i] < values[bottom]) bottom = i;
+            if (removed[i])
+                continue;
+            if (top == n || values[i] > values[top])
+                top = i;
+            if (bottom == n || values[i] < values[bottom])
+                bottom = i;
         }
         removed[top] = true;
         removed[bottom] = true;
     }
     std::size_t first = 0;
-    while (removed[first]) ++first;
-    if (n % 2) return {values[first]};
+    while (removed[first])
+        ++first;
+    if (n % 2)
+        return {values[first]};
     std::size_t last = n - 1;
-    while (removed[last]) --last;
+    while (removed[last])
+        --last;
     return {values[first], values[last]};
 }
 

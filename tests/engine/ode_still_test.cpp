@@ -29,41 +29,51 @@ Outcome fullRun(const RightHandSide& f, double x0, double xEnd, std::vector<doub
 {
     const std::size_t n = y.size();
     std::vector<double> k1(n), k2(n), k3(n), k4(n), k5(n), k6(n), s(n);
-    if (tol < 2.2250738585072014e-308) tol = 2.2250738585072014e-308;
+    if (tol < 2.2250738585072014e-308)
+        tol = 2.2250738585072014e-308;
     const double tolLow = tol * 0.03125;
     const double span = xEnd - x0;
     const double hmin = std::fabs(span) / 500000.0;
-    if (span > 0 && h < hmin) h = hmin;
-    if (span < 0 && h > -hmin) h = -hmin;
-    if (std::fabs(h) > std::fabs(span)) h = span;
+    if (span > 0 && h < hmin)
+        h = hmin;
+    if (span < 0 && h > -hmin)
+        h = -hmin;
+    if (std::fabs(h) > std::fabs(span))
+        h = span;
     double x = x0;
     Outcome run;
     for (bool finished = false; !finished && run.loops < limit; ++run.loops) {
         f(x, y.data(), k1.data());
-        for (std::size_t i = 0; i < n; ++i) s[i] = y[i] + (h * 0.25) * k1[i];
+        for (std::size_t i = 0; i < n; ++i)
+            s[i] = y[i] + (h * 0.25) * k1[i];
         f(x + 0.25 * h, s.data(), k2.data());
-        for (std::size_t i = 0; i < n; ++i) s[i] = y[i] + h * (3.0 / 32.0 * k1[i] + 9.0 / 32.0 * k2[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            s[i] = y[i] + h * (3.0 / 32.0 * k1[i] + 9.0 / 32.0 * k2[i]);
         f(x + 0.375 * h, s.data(), k3.data());
         for (std::size_t i = 0; i < n; ++i) {
-            s[i] = y[i] + h * (1932.0 / 2197.0 * k1[i] + -7200.0 / 2197.0 * k2[i] +
-                               3.320892125625853 * k3[i]);
+            s[i] = y[i] + h * (1932.0 / 2197.0 * k1[i] + -7200.0 / 2197.0 * k2[i] + 3.320892125625853 * k3[i]);
         }
         f(x + 0.923076923076923 * h, s.data(), k4.data());
         for (std::size_t i = 0; i < n; ++i) {
-            s[i] = y[i] + h * (2.032407407407407 * k1[i] + -8.0 * k2[i] + 7.173489278752437 * k3[i] +
-                               -0.2058966861598441 * k4[i]);
+            s[i] = y[i]
+                   + h
+                         * (2.032407407407407 * k1[i] + -8.0 * k2[i] + 7.173489278752437 * k3[i]
+                            + -0.2058966861598441 * k4[i]);
         }
         f(x + h, s.data(), k5.data());
         for (std::size_t i = 0; i < n; ++i) {
-            s[i] = y[i] + h * (-8.0 / 27.0 * k1[i] + (k2[i] + k2[i]) + -1.381676413255361 * k3[i] +
-                               1859.0 / 4104.0 * k4[i] + -11.0 / 40.0 * k5[i]);
+            s[i] = y[i]
+                   + h
+                         * (-8.0 / 27.0 * k1[i] + (k2[i] + k2[i]) + -1.381676413255361 * k3[i] + 1859.0 / 4104.0 * k4[i]
+                            + -11.0 / 40.0 * k5[i]);
         }
         f(x + 0.5 * h, s.data(), k6.data());
         double err = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
-            const double e = k1[i] / 360.0 - 128.0 / 4275.0 * k3[i] - 2197.0 / 75240.0 * k4[i] +
-                             k5[i] / 50.0 + 2.0 / 55.0 * k6[i];
-            if (std::fabs(e) > err) err = std::fabs(e);
+            const double e =
+                k1[i] / 360.0 - 128.0 / 4275.0 * k3[i] - 2197.0 / 75240.0 * k4[i] + k5[i] / 50.0 + 2.0 / 55.0 * k6[i];
+            if (std::fabs(e) > err)
+                err = std::fabs(e);
         }
         if (err > tol) {
             h = h * 0.5;
@@ -71,10 +81,12 @@ Outcome fullRun(const RightHandSide& f, double x0, double xEnd, std::vector<doub
         }
         x = x + h;
         for (std::size_t i = 0; i < n; ++i) {
-            y[i] = y[i] + h * (25.0 / 216.0 * k1[i] + 1408.0 / 2565.0 * k3[i] + 2197.0 / 4104.0 * k4[i] +
-                               -1.0 / 5.0 * k5[i]);
+            y[i] =
+                y[i]
+                + h * (25.0 / 216.0 * k1[i] + 1408.0 / 2565.0 * k3[i] + 2197.0 / 4104.0 * k4[i] + -1.0 / 5.0 * k5[i]);
         }
-        if (err <= tolLow) h = h + h;
+        if (err <= tolLow)
+            h = h + h;
         if (std::fabs(h) > std::fabs(xEnd - x)) {
             finished = std::fabs(xEnd - x) <= 2.2250738585072014e-308;
             h = xEnd - x;
@@ -112,8 +124,8 @@ TEST_P(StillRuns, ReportWhatTheFullRunReports)
     const StillCase& c = GetParam();
     constexpr std::uint32_t limit = 20000;
     Outcome still{c.start};
-    still.loops = integrateRungeKuttaFehlberg(c.f, c.start.size(), c.x0, c.xEnd, still.y.data(),
-                                              1.0e-5, 1.0e-5, {}, limit);
+    still.loops =
+        integrateRungeKuttaFehlberg(c.f, c.start.size(), c.x0, c.xEnd, still.y.data(), 1.0e-5, 1.0e-5, {}, limit);
     expectSameOutcome(still, fullRun(c.f, c.x0, c.xEnd, c.start, 1.0e-5, 1.0e-5, limit));
 }
 
@@ -125,25 +137,39 @@ INSTANTIATE_TEST_SUITE_P(
                       dy[0] = y[1];
                       dy[1] = -y[0] * x;
                   },
-                  2.0, 2.0, {1.0, 0.5}},
+                  2.0,
+                  2.0,
+                  {1.0, 0.5}},
         StillCase{"notANumberRightHandSide",
                   [](double, const double* y, double* dy) {
                       dy[0] = y[0];
                       dy[1] = std::sqrt(-1.0) * y[1];
                   },
-                  1.0, 1.0, {1.0, 2.0}},
+                  1.0,
+                  1.0,
+                  {1.0, 2.0}},
         StillCase{"infiniteRightHandSide",
-                  [](double, const double*, double* dy) { dy[0] = HUGE_VAL; }, 0.0, 0.0, {3.0}},
-        StillCase{"infiniteStart", [](double, const double* y, double* dy) { dy[0] = y[0] * 2.0; }, 0.5, 0.5,
+                  [](double, const double*, double* dy) { dy[0] = HUGE_VAL; },
+                  0.0,
+                  0.0,
+                  {3.0}},
+        StillCase{"infiniteStart",
+                  [](double, const double* y, double* dy) { dy[0] = y[0] * 2.0; },
+                  0.5,
+                  0.5,
                   {HUGE_VAL}},
         // At a step of 0 every stage is the same, and the error of 1e20 is 512 by rounding alone.
-        StillCase{"rejectedAtEveryPass", [](double, const double*, double* dy) { dy[0] = 1.0e20; }, 1.0, 1.0,
-                  {0.0}},
+        StillCase{"rejectedAtEveryPass", [](double, const double*, double* dy) { dy[0] = 1.0e20; }, 1.0, 1.0, {0.0}},
         StillCase{"negativeZeroStartMovesOnTheFirstPass",
-                  [](double x, const double* y, double* dy) { dy[0] = x - y[0]; }, -0.0, -0.0, {-0.0}},
+                  [](double x, const double* y, double* dy) { dy[0] = x - y[0]; },
+                  -0.0,
+                  -0.0,
+                  {-0.0}},
         // Every step off x = 0 fails until halving has left no step at all.
         StillCase{"stepHalvedToNothing",
-                  [](double x, const double*, double* dy) { dy[0] = x == 0.0 ? 0.0 : 1.0e300; }, 0.0, 1.0,
+                  [](double x, const double*, double* dy) { dy[0] = x == 0.0 ? 0.0 : 1.0e300; },
+                  0.0,
+                  1.0,
                   {1.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,8 +18,7 @@ struct Solution {
     std::uint32_t loops = 0;
 };
 
-Solution solve(const std::vector<const char*>& equations, double x0, double xEnd, std::vector<double> y,
-          double h)
+Solution solve(const std::vector<const char*>& equations, double x0, double xEnd, std::vector<double> y, double h)
 {
     CalcEngine engine;
     EXPECT_EQ(compileSet(engine, E::modeSolveOde, equations), E::resultOk);
@@ -63,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         OdeCase{"growth", {"y1"}, 0.0, 1.0, {1.0}, 20, {2.7182833}},
         OdeCase{"growthBackwards", {"y1"}, 1.0, 0.0, {1.0}, 21, {0.3678775}},
         OdeCase{"noEquationsDoubleEveryStep", {}, 0.0, 1.0, {}, 17, {}},
-        OdeCase{"componentThatIsNoNumberDoesNotJudge", {"y1", "sqrt(-1)"}, 0.0, 1.0, {1.0, 0.0}, 20,
-                {2.7182833, NAN}},
+        OdeCase{"componentThatIsNoNumberDoesNotJudge", {"y1", "sqrt(-1)"}, 0.0, 1.0, {1.0, 0.0}, 20, {2.7182833, NAN}},
         OdeCase{"startEqualToEndRunsToThePassLimit", {"y1"}, 2.0, 2.0, {1.0}, 5000000, {1.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -85,13 +83,12 @@ TEST_P(OdeFirstStep, IsBroughtIntoRangeTowardsTheEnd)
     EXPECT_EQ(run.y, reference.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, OdeFirstStep,
-    testing::Values(FirstStepCase{"zero", 0.0, 1.0 / 500000.0},
-                    FirstStepCase{"pointingAway", -1.0, 1.0 / 500000.0},
-                    FirstStepCase{"belowTheSmallest", 1.0e-9, 1.0 / 500000.0},
-                    FirstStepCase{"largerThanTheInterval", 5.0, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, OdeFirstStep,
+                         testing::Values(FirstStepCase{"zero", 0.0, 1.0 / 500000.0},
+                                         FirstStepCase{"pointingAway", -1.0, 1.0 / 500000.0},
+                                         FirstStepCase{"belowTheSmallest", 1.0e-9, 1.0 / 500000.0},
+                                         FirstStepCase{"largerThanTheInterval", 5.0, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveOde, RejectedPassesCountAndHalveTheStep)
 {

@@ -44,13 +44,13 @@ TEST_P(DegreeMode, SetsBothFactorsAndTheFlag)
     EXPECT_EQ(engine.degreeMode, GetParam().degreeMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, DegreeMode,
-    testing::Values(AngleCase{"zeroGivesRadians", 0, 1.0, 1.0, 0},
-                    AngleCase{"oneGivesDegrees", 1, 57.29577951308232, 0.017453292519943295, 1},
-                    AngleCase{"fiveGivesDegrees", 5, 57.29577951308232, 0.017453292519943295, 1},
-                    AngleCase{"minusOneGivesDegrees", -1, 57.29577951308232, 0.017453292519943295, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, DegreeMode,
+                         testing::Values(AngleCase{"zeroGivesRadians", 0, 1.0, 1.0, 0},
+                                         AngleCase{"oneGivesDegrees", 1, 57.29577951308232, 0.017453292519943295, 1},
+                                         AngleCase{"fiveGivesDegrees", 5, 57.29577951308232, 0.017453292519943295, 1},
+                                         AngleCase{"minusOneGivesDegrees", -1, 57.29577951308232, 0.017453292519943295,
+                                                   1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineState, MinimizeOptionStoresZeroOrOne)
 {
@@ -94,7 +94,8 @@ TEST_P(CommandExit, LeavesTheStateOfItsKindAndReleasesToEmpty)
     int result = CalcEngine::resultOk;
     for (const char* text : c.texts) {
         result = engine.compile(text);
-        if (result != CalcEngine::resultOk) break;
+        if (result != CalcEngine::resultOk)
+            break;
     }
     EXPECT_EQ(result, c.lastResult);
     EXPECT_EQ(!tableLeftovers(engine).empty(), c.tablesRemain);

@@ -77,11 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         StatisticCase{"minusInfinityIsSmallest", "-1e999, -1e999, 3", {-inf, NAN, -inf, 3, {-inf, -99}, 3, 1}},
         StatisticCase{"onlyMinusInfinity", "-1e999", {-inf, 0, -inf, -inf, {-inf, -99}, 1, 1}},
         StatisticCase{"infinitiesBothSides", "1e999, 4, -1e999, 5", {NAN, NAN, -inf, inf, {4, 5}, 4, 0}},
-        StatisticCase{"largestFiniteIsAValue", "1.7976931348623157e+308, 1, 2",
+        StatisticCase{"largestFiniteIsAValue",
+                      "1.7976931348623157e+308, 1, 2",
                       {largest / 3, inf, 1, largest, {2, -99}, 3, 1}},
-        StatisticCase{"largestFiniteIsTheMedian", "1.7976931348623157e+308, 1e999, -1e999",
+        StatisticCase{"largestFiniteIsTheMedian",
+                      "1.7976931348623157e+308, 1e999, -1e999",
                       {NAN, NAN, -inf, inf, {largest, -99}, 3, 1}},
-        StatisticCase{"negativeOfLargestIsAValue", "-1.7976931348623157e+308, 5",
+        StatisticCase{"negativeOfLargestIsAValue",
+                      "-1.7976931348623157e+308, 5",
                       {-largest / 2, inf, -largest, 5, {-largest, 5}, 2, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -105,12 +108,9 @@ TEST_P(DataListErrors, RejectTheItemAtItsClosingCommaAndFreeTheList)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, DataListErrors,
-    testing::Values(ListErrorCase{"emptyItemInside", "1,,2", 2},
-                    ListErrorCase{"emptyItemAtEnd", "1,2,", 4},
-                    ListErrorCase{"emptyItemAtStart", ",1", 0},
-                    ListErrorCase{"letterInLastItem", "1, 2, x", 7},
-                    ListErrorCase{"operatorInItem", "1, 2*3, 4", 6},
-                    ListErrorCase{"emptyList", "", 0}),
+    testing::Values(ListErrorCase{"emptyItemInside", "1,,2", 2}, ListErrorCase{"emptyItemAtEnd", "1,2,", 4},
+                    ListErrorCase{"emptyItemAtStart", ",1", 0}, ListErrorCase{"letterInLastItem", "1, 2, x", 7},
+                    ListErrorCase{"operatorInItem", "1, 2*3, 4", 6}, ListErrorCase{"emptyList", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataList, ItemsOfAnyLengthAreReadWhole)

@@ -48,20 +48,20 @@ TEST_P(ZeroFinding, EndsAtTheLastPoint)
 }
 
 // The tolerances tell the last point from the one before and the one after it.
-INSTANTIATE_TEST_SUITE_P(
-    Functions, ZeroFinding,
-    testing::Values(
-        // Six secant steps: 1, 1.3333, 1.4286, 1.4138, 1.414211, 1.4142135627.
-        ZeroCase{"sixSecantSteps", "x^2-2", 0.0, 2.0, 1, 1.4142135627, 8.93e-10, 5e-11},
-        // Secant, secant, bisection, false position, then secant steps: the fallbacks alternate.
-        ZeroCase{"fallbacksAlternate", "x^7-1", 0.0, 1.5, 1, 1.0000000000761733, 5.3321302928566e-10, 1e-13},
-        ZeroCase{"sameSignAtBothStarts", "x^2+1", -1.0, 1.0, 0, -99.0, -99.0, 0.0},
-        ZeroCase{"equalStartsOffTheZero", "x-1", 2.0, 2.0, 0, -99.0, -99.0, 0.0},
-        ZeroCase{"firstSecantPointIsTheZero", "x-1", 0.0, 3.0, 1, 1.0, 0.0, 0.0},
-        ZeroCase{"zeroAtUpperStart", "x-3", 1.0, 3.0, 1, 3.0, 0.0, 0.0},
-        ZeroCase{"zeroEverywhereBisects", "x-x", 0.0, 2.0, 1, 1.0, 0.0, 0.0},
-        ZeroCase{"equalStartsAtTheZero", "x-1", 1.0, 1.0, 1, 1.0, 0.0, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Functions, ZeroFinding,
+                         testing::Values(
+                             // Six secant steps: 1, 1.3333, 1.4286, 1.4138, 1.414211, 1.4142135627.
+                             ZeroCase{"sixSecantSteps", "x^2-2", 0.0, 2.0, 1, 1.4142135627, 8.93e-10, 5e-11},
+                             // Secant, secant, bisection, false position, then secant steps: the fallbacks alternate.
+                             ZeroCase{"fallbacksAlternate", "x^7-1", 0.0, 1.5, 1, 1.0000000000761733,
+                                      5.3321302928566e-10, 1e-13},
+                             ZeroCase{"sameSignAtBothStarts", "x^2+1", -1.0, 1.0, 0, -99.0, -99.0, 0.0},
+                             ZeroCase{"equalStartsOffTheZero", "x-1", 2.0, 2.0, 0, -99.0, -99.0, 0.0},
+                             ZeroCase{"firstSecantPointIsTheZero", "x-1", 0.0, 3.0, 1, 1.0, 0.0, 0.0},
+                             ZeroCase{"zeroAtUpperStart", "x-3", 1.0, 3.0, 1, 3.0, 0.0, 0.0},
+                             ZeroCase{"zeroEverywhereBisects", "x-x", 0.0, 2.0, 1, 1.0, 0.0, 0.0},
+                             ZeroCase{"equalStartsAtTheZero", "x-1", 1.0, 1.0, 1, 1.0, 0.0, 0.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindZero, SwappedStartValuesGiveTheSamePoints)
 {

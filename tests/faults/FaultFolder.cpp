@@ -25,10 +25,7 @@ void setFileSizeLimit(rlim_t limit)
 
 }  // namespace
 
-FaultFolder::FaultFolder(const QString& parent) : path_(parent + "/faulty")
-{
-    QDir().mkpath(path_);
-}
+FaultFolder::FaultFolder(const QString& parent) : path_(parent + "/faulty") { QDir().mkpath(path_); }
 
 FaultFolder::~FaultFolder()
 {
@@ -55,8 +52,7 @@ void FaultFolder::fillDisk()
     }
 }
 
-std::optional<std::string> FaultFolder::make(Fault fault, const QByteArray& oldSession,
-                                             const QByteArray& oldProfile)
+std::optional<std::string> FaultFolder::make(Fault fault, const QByteArray& oldSession, const QByteArray& oldProfile)
 {
     const QString session = path_ + "/LastSess";
     const QString profile = path_ + "/" + profileName;

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // A text far longer than the space a full disk leaves.
 QByteArray longText()
 {
@@ -47,7 +46,6 @@ protected:
     std::unique_ptr<CalcWindow> window = startMainWindow();
     std::unique_ptr<FaultFolder> folder;
 };
-
 
 TEST_P(SaveFault, KeepsTheOldFileWholeAndReportsTheFailure)
 {
@@ -106,12 +104,11 @@ TEST_P(SaveFault, CloseSaysWhyTheSessionIsNotSavedAndCancelKeepsTheText)
     EXPECT_FALSE(window->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFault,
-                         testing::Values(FaultCase{"readOnlyFolder", Fault::readOnlyFolder,
-                                                   "Existing file LastSess is not writable"},
-                                         FaultCase{"directoryInTheWay", Fault::directoryInTheWay,
-                                                   "Filename refers to a directory"},
-                                         FaultCase{"fullDisk", Fault::fullDisk, "No space left on device"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFault,
+    testing::Values(FaultCase{"readOnlyFolder", Fault::readOnlyFolder, "Existing file LastSess is not writable"},
+                    FaultCase{"directoryInTheWay", Fault::directoryInTheWay, "Filename refers to a directory"},
+                    FaultCase{"fullDisk", Fault::fullDisk, "No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

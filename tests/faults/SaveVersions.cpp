@@ -10,10 +10,7 @@ QByteArray sessionText(int version)
     return text;
 }
 
-QByteArray sessionFile(int version)
-{
-    return sessionText(version).replace("\n", "\r\n") + '\x1a';
-}
+QByteArray sessionFile(int version) { return sessionText(version).replace("\n", "\r\n") + '\x1a'; }
 
 QByteArray garbageProfile()
 {

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Files may grow to 256 bytes only: a longer write stops part-way, as on a disk that fills up.
 class ShortWrite : public testing::Test {
 protected:
@@ -36,7 +35,8 @@ TEST_F(ShortWrite, StopsTheProfileAtTheFirstValueThatDoesNotFit)
     IProfile profile(profileFile.toLocal8Bit().constData());
     profile.setDefaultApplicationName(profileApplicationName);
     EXPECT_THROW(
-        for (const char* key : profileKeys) {
+        for (const char* key
+             : profileKeys) {
             saved.emplace_back(QByteArray(40, key[0]));
             profile.addOrReplaceElementWithKey(key, IString(saved.back()->constData(), 40));
         },

@@ -44,10 +44,7 @@ double scaled(FuzzedDataProvider& bytes, double limit)
     return bytes.ConsumeIntegral<std::int16_t>() * (limit / 32768.0);
 }
 
-double accuracy(FuzzedDataProvider& bytes)
-{
-    return std::ldexp(1.0, -bytes.ConsumeIntegralInRange(0, 64));
-}
+double accuracy(FuzzedDataProvider& bytes) { return std::ldexp(1.0, -bytes.ConsumeIntegralInRange(0, 64)); }
 
 Parameters readParameters(FuzzedDataProvider& bytes)
 {
@@ -66,7 +63,8 @@ Parameters readParameters(FuzzedDataProvider& bytes)
     const double span = scaled(bytes, 100.0);
     p.xEnd = p.x0 + (span == 0.0 ? 1.0 : span);
     p.h = scaled(bytes, 2.0 * std::fabs(p.xEnd - p.x0));
-    for (std::uint32_t i = 0; i < p.expressionCount; ++i) p.y.push_back(scaled(bytes, 1.0e3));
+    for (std::uint32_t i = 0; i < p.expressionCount; ++i)
+        p.y.push_back(scaled(bytes, 1.0e3));
     return p;
 }
 
@@ -74,8 +72,10 @@ std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    if (lines.empty()) lines.emplace_back();
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    if (lines.empty())
+        lines.emplace_back();
     return lines;
 }
 
@@ -100,26 +100,22 @@ void runMethods(CalcEngine& engine, const Parameters& p)
     std::vector<double> dy(y.size());
     engine.evaluateSystem(p.x, y.data(), dy.data());
     std::uint32_t loops = 0;
-    engine.solveOdeSystem(p.x0, p.xEnd, y.data(), std::numeric_limits<double>::infinity(), p.h,
-                          &loops);
+    engine.solveOdeSystem(p.x0, p.xEnd, y.data(), std::numeric_limits<double>::infinity(), p.h, &loops);
     require(loops > 0 && loops < 100, "an accepting run reaches its end in a few passes");
 }
 
 void requireFailureKept(const CalcEngine& engine, int result, const char* text)
 {
-    require(result == E::errorSyntax || result == E::errorUnknownExpression ||
-                result == E::errorVariableNotAllowed,
+    require(result == E::errorSyntax || result == E::errorUnknownExpression || result == E::errorVariableNotAllowed,
             "compile gives one of its result codes");
     // A variable is reported one past the character that ended it, which may be the text's end.
     const std::size_t last = std::strlen(text) + (result == E::errorVariableNotAllowed ? 1 : 0);
     require(engine.readPos <= last, "the error place lies in the text");
-    require(tableLeftovers(engine).empty() && engine.tablesNeedAllocation == 1 &&
-                engine.currentExpression == 0,
+    require(tableLeftovers(engine).empty() && engine.tablesNeedAllocation == 1 && engine.currentExpression == 0,
             "a failed compile releases its set");
 }
 
-void runCommand(CalcEngine& engine, int mode, const std::vector<std::string>& lines,
-                const Parameters& p)
+void runCommand(CalcEngine& engine, int mode, const std::vector<std::string>& lines, const Parameters& p)
 {
     engine.setDegreeMode(p.degrees);
     engine.variableMode = mode;
@@ -132,7 +128,8 @@ void runCommand(CalcEngine& engine, int mode, const std::vector<std::string>& li
             break;
         }
     }
-    if (engine.currentExpression == p.expressionCount) runMethods(engine, p);
+    if (engine.currentExpression == p.expressionCount)
+        runMethods(engine, p);
     engine.releaseExpressions();
     engine.releaseTables();
     requireEmpty(engine);
@@ -154,12 +151,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t textSize = size > parameterBytes ? size - parameterBytes : 0;
     FuzzedDataProvider bytes(data + textSize, size - textSize);
     const Parameters p = readParameters(bytes);
-    const std::vector<std::string> lines =
-        linesOf(std::string(reinterpret_cast<const char*>(data), textSize));
+    const std::vector<std::string> lines = linesOf(std::string(reinterpret_cast<const char*>(data), textSize));
 
     CalcEngine engine;
-    for (const int mode : {E::modeCalculate, E::modeIntegration, E::modeSolveOde, E::modeStatistic,
-                           E::modeFindZero}) {
+    for (const int mode : {E::modeCalculate, E::modeIntegration, E::modeSolveOde, E::modeStatistic, E::modeFindZero}) {
         runCommand(engine, mode, lines, p);
     }
     requireNextCompileWorks(engine);

@@ -61,9 +61,9 @@ struct Setting {
 };
 
 constexpr Setting settings[] = {
-    {"BackgroundColor", colorValue}, {"ForegroundColor", colorValue}, {"Uses360DegSystem", int32Value},
-    {"UsesMultithreading", int32Value}, {"FrameRect", frameValue}, {"FontName", wholeValue},
-    {"FontSize", integerValue}, {"FontIsItalic", int32Value}, {"FontIsBold", int32Value},
+    {"BackgroundColor", colorValue},    {"ForegroundColor", colorValue}, {"Uses360DegSystem", int32Value},
+    {"UsesMultithreading", int32Value}, {"FrameRect", frameValue},       {"FontName", wholeValue},
+    {"FontSize", integerValue},         {"FontIsItalic", int32Value},    {"FontIsBold", int32Value},
     {"ToolBarLocation", locationValue},
 };
 

@@ -6,7 +6,8 @@
 
 inline void require(bool kept, const char* promise)
 {
-    if (kept) return;
+    if (kept)
+        return;
     std::fprintf(stderr, "broken: %s\n", promise);
     std::abort();
 }

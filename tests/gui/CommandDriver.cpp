@@ -36,7 +36,6 @@ const CommandWays& waysOf(CommandId command)
 
 }  // namespace
 
-
 void giveCommand(CalcWindow& window, CommandId command, Way way)
 {
     const CommandWays& ways = waysOf(command);

@@ -127,7 +127,8 @@ TEST_F(EditTest, PasteWithoutTextInTheClipboardChangesNothing)
     };
     const Case cases[] = {
         {"empty clipboard", [] { QApplication::clipboard()->clear(); }},
-        {"only a picture", [] {
+        {"only a picture",
+         [] {
              auto* picture = new QMimeData;
              picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
              QApplication::clipboard()->setMimeData(picture);
@@ -175,7 +176,9 @@ TEST_F(EditTest, UndoTakesBackTheLastChangeAloneAndNotTheTypingBeforeIt)
         {"Statistic", {"line one", "1,2,3"}, key(Qt::Key_Left, Qt::ControlModifier), {}},
         {"Find Zero", {"line one", "x-1"}, key(Qt::Key_Z, Qt::ControlModifier), {answerByTyping("0\t2\n")}},
         {"Integration", {"line one", "x"}, key(Qt::Key_I, Qt::ControlModifier), {answerByTyping("0\t1\n")}},
-        {"Solve ODE", {"{", "1", "}"}, key(Qt::Key_O, Qt::ControlModifier),
+        {"Solve ODE",
+         {"{", "1", "}"},
+         key(Qt::Key_O, Qt::ControlModifier),
          {answerByTyping("1\n"), answerByTyping("\t1\n")}},
         {"Load last session", {"line one", "line two"}, key(Qt::Key_F4, Qt::NoModifier), {}},
     };
@@ -211,8 +214,13 @@ TEST_F(EditTest, EditMenuGreysOutWhatCannotActForThisShowingOnly)
         std::map<QString, bool> enabled;
     };
     const Case cases[] = {
-        {"empty window, nothing to undo, no clipboard text", [](EditTest&) {},
-         {{"Undo", false}, {"Cut", false}, {"Copy", false}, {"Paste", false}, {"Paste last value", true},
+        {"empty window, nothing to undo, no clipboard text",
+         [](EditTest&) {},
+         {{"Undo", false},
+          {"Cut", false},
+          {"Copy", false},
+          {"Paste", false},
+          {"Paste last value", true},
           {"Clear All", false}}},
         {"text typed and selected, clipboard text",
          [](EditTest& t) {
@@ -220,11 +228,19 @@ TEST_F(EditTest, EditMenuGreysOutWhatCannotActForThisShowingOnly)
              t.select(0, 1);
              QApplication::clipboard()->setText("4");
          },
-         {{"Undo", true}, {"Cut", true}, {"Copy", true}, {"Paste", true}, {"Paste last value", true},
+         {{"Undo", true},
+          {"Cut", true},
+          {"Copy", true},
+          {"Paste", true},
+          {"Paste last value", true},
           {"Clear All", true}}},
         {"selection removed again",
          [](EditTest& t) { t.putCursor(1); },
-         {{"Undo", true}, {"Cut", false}, {"Copy", false}, {"Paste", true}, {"Paste last value", true},
+         {{"Undo", true},
+          {"Cut", false},
+          {"Copy", false},
+          {"Paste", true},
+          {"Paste last value", true},
           {"Clear All", true}}},
     };
     for (const Case& c : cases) {
@@ -290,18 +306,18 @@ TEST_F(EditTest, FunctionKeysInsertTheNameWithTheCursorInside)
         int advance;
     };
     const Case cases[] = {
-        {'c', Qt::ControlModifier, "cos()", 4},    {'C', Qt::ControlModifier, "COS()", 4},
-        {'s', Qt::ControlModifier, "sin()", 4},    {'S', Qt::ControlModifier, "SIN()", 4},
-        {'t', Qt::ControlModifier, "tan()", 4},    {'T', Qt::ControlModifier, "TAN()", 4},
-        {'n', Qt::ControlModifier, "ln()", 3},     {'N', Qt::ControlModifier, "LN()", 3},
-        {'l', Qt::ControlModifier, "log()", 4},    {'L', Qt::ControlModifier, "LOG()", 4},
-        {'p', Qt::ControlModifier, "^", 1},        {'P', Qt::ControlModifier, "^", 1},
-        {'q', Qt::ControlModifier, "sqrt()", 5},   {'Q', Qt::ControlModifier, "SQRT()", 5},
-        {'e', Qt::ControlModifier, "erf()", 4},    {'E', Qt::ControlModifier, "ERF()", 4},
-        {'f', Qt::ControlModifier, "fac()", 4},    {'F', Qt::ControlModifier, "FAC()", 4},
-        {'c', Qt::AltModifier, "arccos()", 7},     {'C', Qt::AltModifier, "ARCCOS()", 7},
-        {'s', Qt::AltModifier, "arcsin()", 7},     {'S', Qt::AltModifier, "ARCSIN()", 7},
-        {'t', Qt::AltModifier, "arctan()", 7},     {'T', Qt::AltModifier, "ARCTAN()", 7},
+        {'c', Qt::ControlModifier, "cos()", 4},  {'C', Qt::ControlModifier, "COS()", 4},
+        {'s', Qt::ControlModifier, "sin()", 4},  {'S', Qt::ControlModifier, "SIN()", 4},
+        {'t', Qt::ControlModifier, "tan()", 4},  {'T', Qt::ControlModifier, "TAN()", 4},
+        {'n', Qt::ControlModifier, "ln()", 3},   {'N', Qt::ControlModifier, "LN()", 3},
+        {'l', Qt::ControlModifier, "log()", 4},  {'L', Qt::ControlModifier, "LOG()", 4},
+        {'p', Qt::ControlModifier, "^", 1},      {'P', Qt::ControlModifier, "^", 1},
+        {'q', Qt::ControlModifier, "sqrt()", 5}, {'Q', Qt::ControlModifier, "SQRT()", 5},
+        {'e', Qt::ControlModifier, "erf()", 4},  {'E', Qt::ControlModifier, "ERF()", 4},
+        {'f', Qt::ControlModifier, "fac()", 4},  {'F', Qt::ControlModifier, "FAC()", 4},
+        {'c', Qt::AltModifier, "arccos()", 7},   {'C', Qt::AltModifier, "ARCCOS()", 7},
+        {'s', Qt::AltModifier, "arcsin()", 7},   {'S', Qt::AltModifier, "ARCSIN()", 7},
+        {'t', Qt::AltModifier, "arctan()", 7},   {'T', Qt::AltModifier, "ARCTAN()", 7},
     };
     for (const Case& c : cases) {
         const bool upper = QChar(c.letter).isUpper();

@@ -99,8 +99,7 @@ TEST_F(HelpTest, EveryPathReachesItsPanel)
         {"F1 on Paste", [](HelpTest& t) { t.pressF1InMenu("Edit", "Paste"); }, "panel:115"},
         {"F1 on Undo", [](HelpTest& t) { t.pressF1InMenu("Edit", "Undo"); }, "panel:116"},
         {"F1 on Load Last Session", [](HelpTest& t) { t.pressF1InMenu("File", "Load Last Session"); }, "panel:199"},
-        {"F1 on an item without a panel", [](HelpTest& t) { t.pressF1InMenu("Operations", "Statistic"); },
-         "panel:100"},
+        {"F1 on an item without a panel", [](HelpTest& t) { t.pressF1InMenu("Operations", "Statistic"); }, "panel:100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,16 +175,26 @@ TEST(HelpLibrary, KeysPanelNamesEveryKeyOfTheMainWindow)
         if (entry.modifiers & modifierShift)
             name += "Shift+";
         switch (entry.key) {
-        case VirtualKey::none: return name + QChar(entry.character);
-        case VirtualKey::f3: return name + "F3";
-        case VirtualKey::f4: return name + "F4";
-        case VirtualKey::f9: return name + "F9";
-        case VirtualKey::del: return name + "Delete";
-        case VirtualKey::insert: return name + "Insert";
-        case VirtualKey::backspace: return name + "Backspace";
-        case VirtualKey::left: return name + "Left";
-        case VirtualKey::right: return name + "Right";
-        case VirtualKey::up: return name + "Up";
+        case VirtualKey::none:
+            return name + QChar(entry.character);
+        case VirtualKey::f3:
+            return name + "F3";
+        case VirtualKey::f4:
+            return name + "F4";
+        case VirtualKey::f9:
+            return name + "F9";
+        case VirtualKey::del:
+            return name + "Delete";
+        case VirtualKey::insert:
+            return name + "Insert";
+        case VirtualKey::backspace:
+            return name + "Backspace";
+        case VirtualKey::left:
+            return name + "Left";
+        case VirtualKey::right:
+            return name + "Right";
+        case VirtualKey::up:
+            return name + "Up";
         }
         return name;
     };

@@ -61,7 +61,13 @@ TEST_F(LastSessionTest, F4InsertsTheFileAboveTheTextAndPutsTheCursorBehindIt)
         {"into an empty text", "\x61\x0D\x0A\x62\x1A", "", "a\nb\n", 2},
         {"above a line", "\x61\x0D\x0A\x62\x1A", "x", "a\nb\nx\n", 3},
         {"a file without end mark loses its last character", "ab", "", "a\n", 1},
-        {"an older file in code page 850", "\x81" "ber\x1A", "", QString::fromUtf8("\xC3\xBC" "ber\n"), 1},
+        {"an older file in code page 850",
+         "\x81"
+         "ber\x1A",
+         "",
+         QString::fromUtf8("\xC3\xBC"
+                           "ber\n"),
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -158,10 +158,7 @@ void typeLines(const QStringList& lines)
     }
 }
 
-void pressKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(&focusWidget(), Qt::Key(key), modifiers);
-}
+void pressKey(int key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(&focusWidget(), Qt::Key(key), modifiers); }
 
 void moveCursorToLine(int line)
 {

@@ -44,8 +44,7 @@ TEST(ProgramEntry, PlatformExceptionEndsTheRunWithExeptionCaught)
         std::function<void()> userAction;
     };
     const Case cases[] = {
-        {"from a key while the loop runs", failingCalculate,
-         [] { pressKey(Qt::Key_Right, Qt::ControlModifier); }},
+        {"from a key while the loop runs", failingCalculate, [] { pressKey(Qt::Key_Right, Qt::ControlModifier); }},
         // The mouse stays over the tool bar while the window is destroyed.
         {"from a tool-bar button while the loop runs", failingCalculate,
          [&created] {

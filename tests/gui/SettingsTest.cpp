@@ -87,7 +87,7 @@ void closeWithOk()
 }
 
 const char* const configurationItems[] = {"Set Toolbar Above", "Set Toolbar Below", "Set Toolbar Left",
-                                          "Set Toolbar Right", "Use radians", "Use degrees"};
+                                          "Set Toolbar Right", "Use radians",       "Use degrees"};
 
 std::vector<QString> checkedConfigurationItems(const CalcWindow& window)
 {
@@ -99,10 +99,7 @@ std::vector<QString> checkedConfigurationItems(const CalcWindow& window)
     return checked;
 }
 
-Qt::ToolBarArea toolBarArea(const CalcWindow& window)
-{
-    return window.mainWindow()->toolBarArea(&toolBar(window));
-}
+Qt::ToolBarArea toolBarArea(const CalcWindow& window) { return window.mainWindow()->toolBarArea(&toolBar(window)); }
 
 }  // namespace
 
@@ -141,8 +138,8 @@ TEST(Settings, SaveWritesTheTenValuesByteForByte)
         {"ForegroundColor", colorBytes(0, 0, 0)},
         {"Uses360DegSystem", int32(0)},
         {"UsesMultithreading", int32(0)},
-        {"FrameRect", int32(frame.left()) + int32(height - frame.bottom()) + int32(frame.right())
-                          + int32(height - frame.top())},
+        {"FrameRect",
+         int32(frame.left()) + int32(height - frame.bottom()) + int32(frame.right()) + int32(height - frame.top())},
         {"FontName", font.family().toStdString()},
         {"FontSize", int32(font.pointSize())},
         {"FontIsItalic", int32(0)},

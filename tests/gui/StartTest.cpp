@@ -49,7 +49,8 @@ private:
 QString flyText()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->windowType() == Qt::ToolTip && label->isVisible())
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && label->windowType() == Qt::ToolTip && label->isVisible())
             return label->text();
     }
     return {};
@@ -103,7 +104,8 @@ TEST(Start, ToolBarStandsAboveInTwoGroupsWithItsTexts)
         {"Calculate", "Calculates an expression containing no unknowns"},
         {"Integrate", "Integration of an expression containing the variable X"},
         {"Find zero", "Finding root of an expression containing the variable X"},
-        {"Solve ODE", "Solves one or more ordinary differential equations containing the variables X and Yi  (i= 1..n)"},
+        {"Solve ODE",
+         "Solves one or more ordinary differential equations containing the variables X and Yi  (i= 1..n)"},
         {"Statistics", "Calculates some statistics out of comma separated data"},
     };
     const WorkingDirectory directory;

@@ -76,8 +76,8 @@ QRect contentsOf(const QGroupBox& box) { return box.contentsRect().translated(bo
 
 bool holds(const ControlTemplate& group, const ControlTemplate& control)
 {
-    return &group != &control && group.kind == ControlKind::groupBox && control.x >= group.x
-           && control.y >= group.y && control.x + control.width <= group.x + group.width
+    return &group != &control && group.kind == ControlKind::groupBox && control.x >= group.x && control.y >= group.y
+           && control.x + control.width <= group.x + group.width
            && control.y + control.height <= group.y + group.height;
 }
 
@@ -253,16 +253,16 @@ TEST_P(WindowGeometry, ControlsStayInTheirGroupsApartFromEachOtherAndInsideTheWi
     EXPECT_TRUE(frame->rect().contains(client)) << "the client lies inside its frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, WindowGeometry,
-    testing::Combine(testing::Values(WindowCase{"zeroFind", Window::zeroFind, DLG_ZERO_FIND},
-                                     WindowCase{"integration", Window::integration, DLG_INTEGRATION},
-                                     WindowCase{"yInit", Window::yInit, DLG_Y_INIT},
-                                     WindowCase{"ode", Window::ode, DLG_ODE},
-                                     WindowCase{"about", Window::about, DLG_ABOUT},
-                                     WindowCase{"closeConfirmation", Window::close, DLG_CLOSE},
-                                     WindowCase{"colorSetup", Window::colorSetup, 0}),
-                     testing::Values(FontCase{"defaultFont", 0}, FontCase{"largerFont", 2})),
-    [](const testing::TestParamInfo<std::tuple<WindowCase, FontCase>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowGeometry,
+                         testing::Combine(testing::Values(WindowCase{"zeroFind", Window::zeroFind, DLG_ZERO_FIND},
+                                                          WindowCase{"integration", Window::integration,
+                                                                     DLG_INTEGRATION},
+                                                          WindowCase{"yInit", Window::yInit, DLG_Y_INIT},
+                                                          WindowCase{"ode", Window::ode, DLG_ODE},
+                                                          WindowCase{"about", Window::about, DLG_ABOUT},
+                                                          WindowCase{"closeConfirmation", Window::close, DLG_CLOSE},
+                                                          WindowCase{"colorSetup", Window::colorSetup, 0}),
+                                          testing::Values(FontCase{"defaultFont", 0}, FontCase{"largerFont", 2})),
+                         [](const testing::TestParamInfo<std::tuple<WindowCase, FontCase>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });

@@ -29,20 +29,19 @@ AcceleratorEntry virtualKey(VirtualKey key, unsigned modifiers, std::uint16_t id
     return {AcceleratorKind::virtualKey, '\0', key, modifiers, id, system};
 }
 
-const AcceleratorTable fixture{
-    ACCEL_MAIN,
-    {
-        character('c', modifierAlt, CMD_INSERT_ARCCOS),
-        character('C', modifierAlt, CMD_INSERT_ARCCOS_UPPER),
-        character('c', modifierCtrl, CMD_INSERT_COS),
-        character('C', modifierCtrl, CMD_INSERT_COS_UPPER),
-        character('z', modifierCtrl, CMD_FIND_ZERO),
-        virtualKey(VirtualKey::f3, modifierNone, SC_CLOSE, true),
-        virtualKey(VirtualKey::del, modifierShift, CMD_CUT),
-        virtualKey(VirtualKey::insert, modifierCtrl, CMD_COPY),
-        virtualKey(VirtualKey::backspace, modifierAlt, CMD_UNDO),
-        virtualKey(VirtualKey::right, modifierCtrl, CMD_CALCULATE),
-    }};
+const AcceleratorTable fixture{ACCEL_MAIN,
+                               {
+                                   character('c', modifierAlt, CMD_INSERT_ARCCOS),
+                                   character('C', modifierAlt, CMD_INSERT_ARCCOS_UPPER),
+                                   character('c', modifierCtrl, CMD_INSERT_COS),
+                                   character('C', modifierCtrl, CMD_INSERT_COS_UPPER),
+                                   character('z', modifierCtrl, CMD_FIND_ZERO),
+                                   virtualKey(VirtualKey::f3, modifierNone, SC_CLOSE, true),
+                                   virtualKey(VirtualKey::del, modifierShift, CMD_CUT),
+                                   virtualKey(VirtualKey::insert, modifierCtrl, CMD_COPY),
+                                   virtualKey(VirtualKey::backspace, modifierAlt, CMD_UNDO),
+                                   virtualKey(VirtualKey::right, modifierCtrl, CMD_CALCULATE),
+                               }};
 
 struct Press {
     const char* name;
@@ -67,26 +66,23 @@ TEST_P(AcceleratorMatch, FindsTheEntryForTheProducedCharacterOrKey)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AcceleratorMatch,
-    testing::Values(Press{"ctrlLowerC", Qt::Key_C, Qt::ControlModifier, "\x03", CMD_INSERT_COS},
-                    Press{"ctrlShiftC", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03",
-                          CMD_INSERT_COS_UPPER},
-                    Press{"altLowerC", Qt::Key_C, Qt::AltModifier, "c", CMD_INSERT_ARCCOS},
-                    Press{"altShiftC", Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier, "C",
-                          CMD_INSERT_ARCCOS_UPPER},
-                    Press{"ctrlAltC", Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, "\x03", std::nullopt},
-                    Press{"plainC", Qt::Key_C, Qt::NoModifier, "c", std::nullopt},
-                    Press{"ctrlShiftZHasNoEntry", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a",
-                          std::nullopt},
-                    Press{"f3", Qt::Key_F3, Qt::NoModifier, "", SC_CLOSE},
-                    Press{"shiftF3", Qt::Key_F3, Qt::ShiftModifier, "", std::nullopt},
-                    Press{"shiftDelete", Qt::Key_Delete, Qt::ShiftModifier, "", CMD_CUT},
-                    Press{"delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt},
-                    Press{"altBackspace", Qt::Key_Backspace, Qt::AltModifier, "\b", CMD_UNDO},
-                    Press{"keypadCtrlRight", Qt::Key_Right, Qt::ControlModifier | Qt::KeypadModifier, "",
-                          CMD_CALCULATE},
-                    Press{"metaCtrlRight", Qt::Key_Right, Qt::ControlModifier | Qt::MetaModifier, "",
-                          std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceleratorMatch,
+    testing::Values(
+        Press{"ctrlLowerC", Qt::Key_C, Qt::ControlModifier, "\x03", CMD_INSERT_COS},
+        Press{"ctrlShiftC", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03", CMD_INSERT_COS_UPPER},
+        Press{"altLowerC", Qt::Key_C, Qt::AltModifier, "c", CMD_INSERT_ARCCOS},
+        Press{"altShiftC", Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier, "C", CMD_INSERT_ARCCOS_UPPER},
+        Press{"ctrlAltC", Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, "\x03", std::nullopt},
+        Press{"plainC", Qt::Key_C, Qt::NoModifier, "c", std::nullopt},
+        Press{"ctrlShiftZHasNoEntry", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", std::nullopt},
+        Press{"f3", Qt::Key_F3, Qt::NoModifier, "", SC_CLOSE},
+        Press{"shiftF3", Qt::Key_F3, Qt::ShiftModifier, "", std::nullopt},
+        Press{"shiftDelete", Qt::Key_Delete, Qt::ShiftModifier, "", CMD_CUT},
+        Press{"delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt},
+        Press{"altBackspace", Qt::Key_Backspace, Qt::AltModifier, "\b", CMD_UNDO},
+        Press{"keypadCtrlRight", Qt::Key_Right, Qt::ControlModifier | Qt::KeypadModifier, "", CMD_CALCULATE},
+        Press{"metaCtrlRight", Qt::Key_Right, Qt::ControlModifier | Qt::MetaModifier, "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AcceleratorFixture : public testing::Test {
@@ -135,12 +131,13 @@ TEST_P(AcceleratorKeyPress, BecomesTheFramesCommandAndNeverReachesTheEditor)
     EXPECT_EQ(edit.cursorPosition(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AcceleratorKeyPress,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceleratorKeyPress,
     testing::Values(KeyToEditor{"ctrlCInsertsNoCopy", Qt::Key_C, Qt::ControlModifier, CMD_INSERT_COS, false},
                     KeyToEditor{"ctrlShiftCIsTheOtherEntry", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier,
                                 CMD_INSERT_COS_UPPER, false},
-                    KeyToEditor{"ctrlRightDoesNotMoveTheCursor", Qt::Key_Right, Qt::ControlModifier,
-                                CMD_CALCULATE, false},
+                    KeyToEditor{"ctrlRightDoesNotMoveTheCursor", Qt::Key_Right, Qt::ControlModifier, CMD_CALCULATE,
+                                false},
                     KeyToEditor{"ctrlZDoesNotUndo", Qt::Key_Z, Qt::ControlModifier, CMD_FIND_ZERO, false},
                     KeyToEditor{"shiftDeleteDoesNotCut", Qt::Key_Delete, Qt::ShiftModifier, CMD_CUT, false},
                     KeyToEditor{"f3IsTheCloseSystemCommand", Qt::Key_F3, Qt::NoModifier, SC_CLOSE, true}),

@@ -29,7 +29,11 @@ TEST(CrLfTextFile, ReaderTakesEveryByteButTheLast)
     const Case cases[] = {
         {"end mark dropped", "a\r\nb\x1A", "a\nb"},
         {"no end mark: the last character goes", "ab", "a"},
-        {"older file in code page 850", "\x81" "ber 5\xF8\x1A", QString::fromUtf8("\xC3\xBC" "ber 5\xC2\xB0")},
+        {"older file in code page 850",
+         "\x81"
+         "ber 5\xF8\x1A",
+         QString::fromUtf8("\xC3\xBC"
+                           "ber 5\xC2\xB0")},
         {"only the end mark", "\x1A", ""},
     };
     for (const Case& c : cases) {

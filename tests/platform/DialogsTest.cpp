@@ -38,7 +38,12 @@ constexpr auto mustShow = ModalAnswer::IfNoneShows::failAndEndLoops;
 constexpr unsigned long labelId = 4360;
 
 const DialogTemplate fixture{
-    4242, "Fixture dialog", 13, 6, 206, 102,
+    4242,
+    "Fixture dialog",
+    13,
+    6,
+    206,
+    102,
     {
         {0, ControlKind::groupBox, "Start X-Values", 8, 56, 190, 40, styleGroup, TextAlignment::left, 0},
         {EF_X1, ControlKind::entryField, "", 52, 77, 130, 8, styleTabStop, TextAlignment::left, 0},
@@ -47,8 +52,7 @@ const DialogTemplate fixture{
         {CHK_MINIMIZE, ControlKind::checkBox, "Minimize while calculating", 27, 38, 138, 10, styleTabStop,
          TextAlignment::left, 0},
         {labelId, ControlKind::staticText, "y1=", 1, 34, 37, 11, styleGroup, TextAlignment::right, 0},
-        {1, ControlKind::pushButton, "OK", 26, 6, 40, 14, styleTabStop | styleDefaultButton,
-         TextAlignment::left, 0},
+        {1, ControlKind::pushButton, "OK", 26, 6, 40, 14, styleTabStop | styleDefaultButton, TextAlignment::left, 0},
         {2, ControlKind::pushButton, "Cancel", 132, 6, 40, 14, styleTabStop, TextAlignment::left, 0},
     }};
 
@@ -130,7 +134,12 @@ TEST(DialogText, TooWideForItsPlaceGrowsAroundItsAlignmentWithinTheDialog)
 {
     constexpr unsigned long centredId = 300, leftId = 301;
     const DialogTemplate narrow{
-        4243, "Narrow texts", 0, 0, 120, 40,
+        4243,
+        "Narrow texts",
+        0,
+        0,
+        120,
+        40,
         {
             {centredId, ControlKind::staticText, "A text much longer than the place it was given", 40, 20, 40, 8,
              styleGroup, TextAlignment::centre, 0},
@@ -204,11 +213,13 @@ TEST_P(DialogEnding, ModalRunEndsWithTheResultAUserGets)
 {
     DialogHandler handler(dialog);
     Qt::WindowModality modality = Qt::NonModal;
-    ModalAnswer answer([this, &modality](QWidget& modal) {
-        modality = modal.windowModality();
-        EXPECT_EQ(&modal, dialog.widget());
-        GetParam().act(dialog);
-    }, showTime, mustShow);
+    ModalAnswer answer(
+        [this, &modality](QWidget& modal) {
+            modality = modal.windowModality();
+            EXPECT_EQ(&modal, dialog.widget());
+            GetParam().act(dialog);
+        },
+        showTime, mustShow);
 
     const unsigned long result = dialog.showModally();
 
@@ -220,28 +231,36 @@ TEST_P(DialogEnding, ModalRunEndsWithTheResultAUserGets)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DialogEnding,
-    testing::Values(
-        Ending{"enterInEntryFieldPressesDefault",
-               [](IFrameWindow& d) { QTest::keyClick(&control<QLineEdit>(d, EF_X2), Qt::Key_Return); }, 1, {1}},
-        Ending{"enterOnFocusedCancelPressesCancel",
-               [](IFrameWindow& d) {
-                   control<QPushButton>(d, 2).setFocus();
-                   QTest::keyClick(&control<QPushButton>(d, 2), Qt::Key_Return);
-               },
-               2, {2}},
-        Ending{"clickOnOk", [](IFrameWindow& d) { QTest::mouseClick(&control<QPushButton>(d, 1), Qt::LeftButton); },
-               1, {1}},
-        Ending{"escape", [](IFrameWindow& d) { QTest::keyClick(&control<QLineEdit>(d, EF_X1), Qt::Key_Escape); },
-               2, {2}},
-        Ending{"titleBarClose", [](IFrameWindow& d) { d.widget()->close(); }, 2, {}},
-        Ending{"dismissByProgram", [](IFrameWindow& d) { d.dismiss(7); }, 7, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogEnding,
+    testing::Values(Ending{"enterInEntryFieldPressesDefault",
+                           [](IFrameWindow& d) { QTest::keyClick(&control<QLineEdit>(d, EF_X2), Qt::Key_Return); },
+                           1,
+                           {1}},
+                    Ending{"enterOnFocusedCancelPressesCancel",
+                           [](IFrameWindow& d) {
+                               control<QPushButton>(d, 2).setFocus();
+                               QTest::keyClick(&control<QPushButton>(d, 2), Qt::Key_Return);
+                           },
+                           2,
+                           {2}},
+                    Ending{"clickOnOk",
+                           [](IFrameWindow& d) { QTest::mouseClick(&control<QPushButton>(d, 1), Qt::LeftButton); },
+                           1,
+                           {1}},
+                    Ending{"escape",
+                           [](IFrameWindow& d) { QTest::keyClick(&control<QLineEdit>(d, EF_X1), Qt::Key_Escape); },
+                           2,
+                           {2}},
+                    Ending{"titleBarClose", [](IFrameWindow& d) { d.widget()->close(); }, 2, {}},
+                    Ending{"dismissByProgram", [](IFrameWindow& d) { d.dismiss(7); }, 7, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogFixture, HandledPushButtonLeavesTheEndToTheHandler)
 {
     DialogHandler handler(dialog, true);
-    ModalAnswer answer([this](QWidget&) { QTest::mouseClick(&control<QPushButton>(dialog, 2), Qt::LeftButton); }, showTime, mustShow);
+    ModalAnswer answer([this](QWidget&) { QTest::mouseClick(&control<QPushButton>(dialog, 2), Qt::LeftButton); },
+                       showTime, mustShow);
 
     EXPECT_EQ(dialog.showModally(), 20u);
     EXPECT_EQ(handler.commands, std::vector<unsigned long>{2});
@@ -304,7 +323,8 @@ TEST_P(WrapperOfMissingControl, ThrowsTheResourceException)
     EXPECT_THROW(GetParam().wrap(dialog), IResourceException);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WrapperOfMissingControl,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrapperOfMissingControl,
     testing::Values(MissingControl{"unknownId", [](IFrameWindow& d) { IEntryField(9999, &d); }},
                     MissingControl{"entryOnStaticText", [](IFrameWindow& d) { IEntryField(labelId, &d); }},
                     MissingControl{"checkBoxOnEntry", [](IFrameWindow& d) { ICheckBox(EF_X1, &d); }},
@@ -361,14 +381,16 @@ TEST_P(MessageBox, ShowsTitleOneLineAndASingleOkUntilTheUserClosesIt)
     QString title, text;
     QWidget* parent = nullptr;
     int buttons = 0;
-    ModalAnswer answer([&](QWidget& modal) {
-        auto& shown = static_cast<QMessageBox&>(modal);
-        title = shown.windowTitle();
-        text = shown.text();
-        parent = shown.parentWidget();
-        buttons = int(shown.buttons().size());
-        shown.button(QMessageBox::Ok)->click();
-    }, showTime, mustShow);
+    ModalAnswer answer(
+        [&](QWidget& modal) {
+            auto& shown = static_cast<QMessageBox&>(modal);
+            title = shown.windowTitle();
+            text = shown.text();
+            parent = shown.parentWidget();
+            buttons = int(shown.buttons().size());
+            shown.button(QMessageBox::Ok)->click();
+        },
+        showTime, mustShow);
 
     IMessageBox message(box.ownedByFrame ? &owner : IWindow::desktopWindow());
     if (box.withTitle)
@@ -383,8 +405,8 @@ TEST_P(MessageBox, ShowsTitleOneLineAndASingleOkUntilTheUserClosesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageBox,
-    testing::Values(Box{"desktopOwnedWithTitle", false, true, "Nothing to do"},
-                    Box{"frameOwnedUnderTheFramesTitle", true, false, "Owner"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Box{"desktopOwnedWithTitle", false, true, "Nothing to do"},
+                                         Box{"frameOwnedUnderTheFramesTitle", true, false, "Owner"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

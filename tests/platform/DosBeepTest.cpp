@@ -45,8 +45,7 @@ TEST(ToneSamples, HaveTheFrequencyAndTheLengthAsked)
 
 TEST(ToneSamples, FillEveryChannelAlike)
 {
-    const std::vector<qint16> samples =
-        int16Samples(toneSamples(format(8000, 2, QAudioFormat::Int16), 750.0, 20));
+    const std::vector<qint16> samples = int16Samples(toneSamples(format(8000, 2, QAudioFormat::Int16), 750.0, 20));
     ASSERT_EQ(samples.size(), 320u);
     for (std::size_t frame = 0; frame < samples.size(); frame += 2)
         ASSERT_EQ(samples[frame], samples[frame + 1]) << "frame " << frame / 2;
@@ -54,8 +53,7 @@ TEST(ToneSamples, FillEveryChannelAlike)
 
 TEST(ToneSamples, StartAndEndQuietly)
 {
-    const std::vector<qint16> samples =
-        int16Samples(toneSamples(format(44100, 1, QAudioFormat::Int16), 200.0, 200));
+    const std::vector<qint16> samples = int16Samples(toneSamples(format(44100, 1, QAudioFormat::Int16), 200.0, 200));
     EXPECT_LT(std::abs(samples.front()), 100);
     EXPECT_LT(std::abs(samples.back()), 100);
 }

@@ -134,7 +134,8 @@ TEST_P(CommandIdTest, IdIsTheLowSixteenBitsOfTheFirstParameterTakenUnsigned)
     EXPECT_EQ(handler.lastWasSystem, GetParam().type == IEvent::systemCommand);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandIdTest,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandIdTest,
     testing::Values(CommandParameter{"plainCommand", IEvent::command, CMD_CALCULATE, CMD_CALCULATE},
                     CommandParameter{"highBitsIgnored", IEvent::command, 0xABCD0000u | CMD_ABOUT, CMD_ABOUT},
                     CommandParameter{"allBitsSet", IEvent::command, 0xFFFFFFFFu, 0xFFFFu},
@@ -249,14 +250,15 @@ TEST_P(CloseRequestTest, UnansweredCloseClosesTheFrameAndEndsTheLoop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CloseRequestTest,
-    testing::Values(CloseRequest{"closeOperation", [](IFrameWindow& frame) { frame.close(); }},
-                    CloseRequest{"titleBarClose", [](IFrameWindow& frame) { frame.widget()->close(); }},
-                    CloseRequest{"postedSystemCommand",
-                                 [](IFrameWindow& frame) {
-                                     frame.postEvent(IEvent::systemCommand, SC_CLOSE);
-                                     deliverPostedEvents();
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(CloseRequest{"closeOperation", [](IFrameWindow& frame) { frame.close(); }},
+                                         CloseRequest{"titleBarClose",
+                                                      [](IFrameWindow& frame) { frame.widget()->close(); }},
+                                         CloseRequest{"postedSystemCommand",
+                                                      [](IFrameWindow& frame) {
+                                                          frame.postEvent(IEvent::systemCommand, SC_CLOSE);
+                                                          deliverPostedEvents();
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Tracked : public IFrameWindow {
 public:

@@ -64,7 +64,12 @@ int inkHeightOf(const QString& text, const QFont& font)
 }
 
 const DialogTemplate groupDialog{
-    4244, "Group fixture", 0, 0, 150, 60,
+    4244,
+    "Group fixture",
+    0,
+    0,
+    150,
+    60,
     {{300, ControlKind::groupBox, "Background", 10, 10, 130, 40, styleGroup, TextAlignment::left, 0}}};
 
 struct Case {
@@ -140,11 +145,10 @@ TEST_P(GroupBoxDrawing, TitleInterruptsTheTopLineThroughItsMiddleAndTheInsideBeg
     EXPECT_TRUE(isLine(picture.pixel(drawnTitle(group).right() + 1, topLine))) << "and right of it";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, GroupBoxDrawing,
-    testing::Values(Case{"templateTitleWithDescenders", "Background", 0, true},
-                    Case{"templateWithoutTitle", "", 0, true},
-                    Case{"madeOnAParentWithMnemonic", "&Text/digits", 0, false},
-                    Case{"madeOnAParentInALargerFont", "Resulting colors", 5, false},
-                    Case{"withoutTitleInALargerFont", "", 5, false}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, GroupBoxDrawing,
+                         testing::Values(Case{"templateTitleWithDescenders", "Background", 0, true},
+                                         Case{"templateWithoutTitle", "", 0, true},
+                                         Case{"madeOnAParentWithMnemonic", "&Text/digits", 0, false},
+                                         Case{"madeOnAParentInALargerFont", "Resulting colors", 5, false},
+                                         Case{"withoutTitleInALargerFont", "", 5, false}),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -25,13 +25,12 @@ TEST_P(IStringIndexOf, CountsPositionsFromOneWithZeroForNotFound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IStringIndexOf,
-    testing::Values(Search{"resultMark", "2+3 = 5", " =", 1, 4},
-                    Search{"atStart", "|note", "|", 1, 1},
-                    Search{"notFound", "2+3", " =", 1, 0},
-                    Search{"fromLaterStart", "a|b|c", "|", 3, 4},
-                    Search{"startPastEnd", "abc", "a", 9, 0},
-                    Search{"inEmptyText", "", "x", 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Search{"resultMark", "2+3 = 5", " =", 1, 4},
+                                         Search{"atStart", "|note", "|", 1, 1}, Search{"notFound", "2+3", " =", 1, 0},
+                                         Search{"fromLaterStart", "a|b|c", "|", 3, 4},
+                                         Search{"startPastEnd", "abc", "a", 9, 0},
+                                         Search{"inEmptyText", "", "x", 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IString, LastIndexOfAnyOfLooksBackFromTheStartPosition)
 {
@@ -77,14 +76,14 @@ TEST_P(IStringAsDouble, ReadsTheLeadingDecimalNumberAndZeroForNone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IStringAsDouble,
-    testing::Values(Number{"plain", "0.0", 0.0}, Number{"exponent", "1.0e-5", 1.0e-5},
-                    Number{"unitBehind", "2.5kg", 2.5}, Number{"leadingBlanks", "  -3", -3.0},
-                    Number{"plusSign", "+4", 4.0}, Number{"pointFirst", ".5", 0.5},
-                    Number{"pointLast", "5.", 5.0}, Number{"openExponent", "7e", 7.0},
-                    Number{"letters", "abc", 0.0}, Number{"empty", "", 0.0},
-                    Number{"infinityWord", "inf", 0.0}, Number{"hexadecimal", "0x10", 0.0},
-                    Number{"signAlone", "-", 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Number{"plain", "0.0", 0.0}, Number{"exponent", "1.0e-5", 1.0e-5},
+                                         Number{"unitBehind", "2.5kg", 2.5}, Number{"leadingBlanks", "  -3", -3.0},
+                                         Number{"plusSign", "+4", 4.0}, Number{"pointFirst", ".5", 0.5},
+                                         Number{"pointLast", "5.", 5.0}, Number{"openExponent", "7e", 7.0},
+                                         Number{"letters", "abc", 0.0}, Number{"empty", "", 0.0},
+                                         Number{"infinityWord", "inf", 0.0}, Number{"hexadecimal", "0x10", 0.0},
+                                         Number{"signAlone", "-", 0.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Written {
     const char* name;
@@ -102,13 +101,13 @@ TEST_P(IStringFromDouble, WritesFifteenSignificantDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IStringFromDouble,
-    testing::Values(Written{"whole", 5.0, "5"}, Written{"roundedSum", 0.1 + 0.2, "0.3"},
-                    Written{"third", 1.0 / 3.0, "0.333333333333333"},
-                    Written{"rootOfTwo", std::sqrt(2.0), "1.4142135623731"},
-                    Written{"large", 1e20, "1e+20"}, Written{"small", 0.00001, "1e-05"},
-                    Written{"largest", DBL_MAX, "1.79769313486232e+308"},
-                    Written{"minusZero", -0.0, "-0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Written{"whole", 5.0, "5"}, Written{"roundedSum", 0.1 + 0.2, "0.3"},
+                                         Written{"third", 1.0 / 3.0, "0.333333333333333"},
+                                         Written{"rootOfTwo", std::sqrt(2.0), "1.4142135623731"},
+                                         Written{"large", 1e20, "1e+20"}, Written{"small", 0.00001, "1e-05"},
+                                         Written{"largest", DBL_MAX, "1.79769313486232e+308"},
+                                         Written{"minusZero", -0.0, "-0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IString, CountsAndConcatenation)
 {

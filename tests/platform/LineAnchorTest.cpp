@@ -43,15 +43,14 @@ TEST_P(LineAnchorMoves, StaysOnItsLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, LineAnchorMoves,
-    testing::Values(
-        AnchorCase{"untouched", [](IMultiLineEdit&) {}, 2},
-        AnchorCase{"linesInsertedAbove", [](IMultiLineEdit& e) { e.addLine("x\ny", 0); }, 4},
-        AnchorCase{"lineDeletedAbove", [](IMultiLineEdit& e) { e.removeLine(1); }, 1},
-        AnchorCase{"lineInsertedBelow", [](IMultiLineEdit& e) { e.addLine("x", 3); }, 2},
-        AnchorCase{"typedBehindItsLine", [](IMultiLineEdit& e) { typeAt(e, 5, " more"); }, 2},
-        AnchorCase{"lineEndTypedBehindItsLine", [](IMultiLineEdit& e) { typeAt(e, 5, "\nnew"); }, 2},
-        AnchorCase{"itsLineDeleted", [](IMultiLineEdit& e) { e.removeLine(2); }, 2},
-        AnchorCase{"allDeleted", [](IMultiLineEdit& e) { e.removeAll(); }, 0}),
+    testing::Values(AnchorCase{"untouched", [](IMultiLineEdit&) {}, 2},
+                    AnchorCase{"linesInsertedAbove", [](IMultiLineEdit& e) { e.addLine("x\ny", 0); }, 4},
+                    AnchorCase{"lineDeletedAbove", [](IMultiLineEdit& e) { e.removeLine(1); }, 1},
+                    AnchorCase{"lineInsertedBelow", [](IMultiLineEdit& e) { e.addLine("x", 3); }, 2},
+                    AnchorCase{"typedBehindItsLine", [](IMultiLineEdit& e) { typeAt(e, 5, " more"); }, 2},
+                    AnchorCase{"lineEndTypedBehindItsLine", [](IMultiLineEdit& e) { typeAt(e, 5, "\nnew"); }, 2},
+                    AnchorCase{"itsLineDeleted", [](IMultiLineEdit& e) { e.removeLine(2); }, 2},
+                    AnchorCase{"allDeleted", [](IMultiLineEdit& e) { e.removeAll(); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -68,11 +68,11 @@ protected:
 
 struct View {
     const char* name;
-    double scroll;        // of the horizontal scroll bar's range
-    bool typedAtStart;    // shown, then a character typed at the start of the long line
-    int selectionStart;   // characters from the first one in view; both 0 for none
-    int selectionEnd;     // past the end of the text stands for the end
-    int stripWidth;       // of the part painted and compared; 0 for the whole view
+    double scroll;       // of the horizontal scroll bar's range
+    bool typedAtStart;   // shown, then a character typed at the start of the long line
+    int selectionStart;  // characters from the first one in view; both 0 for none
+    int selectionEnd;    // past the end of the text stands for the end
+    int stripWidth;      // of the part painted and compared; 0 for the whole view
 };
 
 void PrintTo(const View& row, std::ostream* out) { *out << row.name; }
@@ -119,14 +119,15 @@ TEST_P(LongLineView, LooksAsQtDrawsTheWholeLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LongLineView,
-    testing::Values(View{"atTheStart", 0.0, false, 0, 0, 0}, View{"inTheMiddle", 0.5, false, 0, 0, 0},
-                    View{"atTheEnd", 1.0, false, 0, 0, 0}, View{"afterTyping", 0.5, true, 0, 0, 0},
-                    View{"selectionAcrossTheLeftEdge", 0.5, false, -10, 20, 0},
-                    View{"selectionInView", 0.5, false, 5, 15, 0},
-                    View{"selectionToTheEndOfTheText", 1.0, false, 5, 1 << 30, 0},
-                    View{"narrowStripInTheMiddle", 0.5, false, 0, 0, 3},
-                    View{"narrowStripInASelection", 0.5, false, 0, 1 << 30, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(View{"atTheStart", 0.0, false, 0, 0, 0},
+                                         View{"inTheMiddle", 0.5, false, 0, 0, 0},
+                                         View{"atTheEnd", 1.0, false, 0, 0, 0}, View{"afterTyping", 0.5, true, 0, 0, 0},
+                                         View{"selectionAcrossTheLeftEdge", 0.5, false, -10, 20, 0},
+                                         View{"selectionInView", 0.5, false, 5, 15, 0},
+                                         View{"selectionToTheEndOfTheText", 1.0, false, 5, 1 << 30, 0},
+                                         View{"narrowStripInTheMiddle", 0.5, false, 0, 0, 3},
+                                         View{"narrowStripInASelection", 0.5, false, 0, 1 << 30, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LongLineFixture, TheCursorShowsWhereQtDrawsIt)
 {

@@ -26,19 +26,26 @@ MenuItemTemplate item(std::uint16_t id, const char* text, MenuItemKind kind = Me
 
 constexpr std::uint16_t ampersandItem = 4999;
 
-const MenuTemplate fixture{
-    WND_MAIN,
-    {
-        {MenuItemKind::submenu, SUBMENU_FILE, "~File",
-         {item(SC_CLOSE, "Close \t F3", MenuItemKind::systemCommand),
-          item(CMD_LOAD_LAST_SESSION, "~Load Last Session \t F4")}},
-        {MenuItemKind::submenu, SUBMENU_EDIT, "~Edit",
-         {item(CMD_UNDO, "Undo \t Alt+Bksp"), {MenuItemKind::separator, 0, nullptr, {}},
-          item(CMD_CUT, "Cu~t \t Shift+Del"), item(CMD_COPY, "~Copy \t Ctrl+Insert")}},
-        {MenuItemKind::submenu, SUBMENU_CONFIGURATION, "Co~nfiguration",
-         {item(CMD_TOOLBAR_ABOVE, "Set Toolbar ~Above"), item(CMD_USE_DEGREES, "Use ~degrees"),
-          item(ampersandItem, "Fish & ~Chips")}},
-    }};
+const MenuTemplate fixture{WND_MAIN,
+                           {
+                               {MenuItemKind::submenu,
+                                SUBMENU_FILE,
+                                "~File",
+                                {item(SC_CLOSE, "Close \t F3", MenuItemKind::systemCommand),
+                                 item(CMD_LOAD_LAST_SESSION, "~Load Last Session \t F4")}},
+                               {MenuItemKind::submenu,
+                                SUBMENU_EDIT,
+                                "~Edit",
+                                {item(CMD_UNDO, "Undo \t Alt+Bksp"),
+                                 {MenuItemKind::separator, 0, nullptr, {}},
+                                 item(CMD_CUT, "Cu~t \t Shift+Del"),
+                                 item(CMD_COPY, "~Copy \t Ctrl+Insert")}},
+                               {MenuItemKind::submenu,
+                                SUBMENU_CONFIGURATION,
+                                "Co~nfiguration",
+                                {item(CMD_TOOLBAR_ABOVE, "Set Toolbar ~Above"), item(CMD_USE_DEGREES, "Use ~degrees"),
+                                 item(ampersandItem, "Fish & ~Chips")}},
+                           }};
 
 class MenuFixture : public testing::Test {
 protected:
@@ -87,11 +94,11 @@ TEST_P(MenuTexts, TildeMarksTheMnemonicAndTheTabPartIsOnlyAHint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuTexts,
-    testing::Values(MenuText{"submenu", SUBMENU_CONFIGURATION, "Co&nfiguration"},
-                    MenuText{"mnemonicAndHint", CMD_CUT, "Cu&t \t Shift+Del"},
-                    MenuText{"hintWithoutMnemonic", SC_CLOSE, "Close \t F3"},
-                    MenuText{"literalAmpersand", ampersandItem, "Fish && &Chips"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(MenuText{"submenu", SUBMENU_CONFIGURATION, "Co&nfiguration"},
+                                         MenuText{"mnemonicAndHint", CMD_CUT, "Cu&t \t Shift+Del"},
+                                         MenuText{"hintWithoutMnemonic", SC_CLOSE, "Close \t F3"},
+                                         MenuText{"literalAmpersand", ampersandItem, "Fish && &Chips"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuFixture, ChoosingAnItemSendsItsIdToTheFrame)
 {

@@ -45,8 +45,8 @@ protected:
     IMultiCellCanvas canvas{1, nullptr, nullptr};
     std::vector<std::unique_ptr<IWindow>> windows;
 
-    QWidget& place(std::unique_ptr<IWindow> window, unsigned long column, unsigned long row,
-                   unsigned long columns = 1, unsigned long rows = 1)
+    QWidget& place(std::unique_ptr<IWindow> window, unsigned long column, unsigned long row, unsigned long columns = 1,
+                   unsigned long rows = 1)
     {
         canvas.addToCell(window.get(), column, row, columns, rows);
         windows.push_back(std::move(window));

@@ -53,10 +53,11 @@ TEST_P(LineCount, DoesNotCountAnEmptyLastLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineCount,
-    testing::Values(Lines{"empty", "", 0, ""}, Lines{"oneLine", "a", 1, "a"}, Lines{"oneEndedLine", "a\n", 1, "a"},
-                    Lines{"twoLines", "a\nb", 2, "b"}, Lines{"emptyLineInside", "a\n\nb", 3, "b"},
-                    Lines{"emptyLineAtEnd", "a\n\n", 2, ""}, Lines{"lineEndOnly", "\n", 1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Lines{"empty", "", 0, ""}, Lines{"oneLine", "a", 1, "a"},
+                                         Lines{"oneEndedLine", "a\n", 1, "a"}, Lines{"twoLines", "a\nb", 2, "b"},
+                                         Lines{"emptyLineInside", "a\n\nb", 3, "b"},
+                                         Lines{"emptyLineAtEnd", "a\n\n", 2, ""}, Lines{"lineEndOnly", "\n", 1, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditFixture, OffsetsCountALineEndAsOneCharacter)
 {
@@ -91,12 +92,16 @@ TEST_P(SelectRange, IncludesBothBoundsWithTheCursorAfterTheUpperOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelectRange,
-    testing::Values(Selection{"inside", 4, 5, "de", 6}, Selection{"oneCharacter", 0, 0, "a", 1},
-                    Selection{"acrossLineEnd", 1, 3, "b\xe2\x80\xa9" "c", 4},
-                    Selection{"belowZeroCountsAsZero", -5, 1, "ab", 2},
-                    Selection{"pastTheEndCountsAsEnd", 5, 99, "ef", 7}, Selection{"toEndOfText", 3, endOfText, "cdef", 7},
-                    Selection{"upperBelowLowerSelectsNothing", 3, 2, "", 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Selection{"inside", 4, 5, "de", 6}, Selection{"oneCharacter", 0, 0, "a", 1},
+                                         Selection{"acrossLineEnd", 1, 3,
+                                                   "b\xe2\x80\xa9"
+                                                   "c",
+                                                   4},
+                                         Selection{"belowZeroCountsAsZero", -5, 1, "ab", 2},
+                                         Selection{"pastTheEndCountsAsEnd", 5, 99, "ef", 7},
+                                         Selection{"toEndOfText", 3, endOfText, "cdef", 7},
+                                         Selection{"upperBelowLowerSelectsNothing", 3, 2, "", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditFixture, AddLineInsertsBeforeTheLineAndEachLineFeedEndsALine)
 {
@@ -157,9 +162,9 @@ TEST_P(AddLineAsLast, EndsAnOpenLastLineFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddLineAsLast,
-    testing::Values(Appending{"openLastLine", "a\nb", "a\nb\n"}, Appending{"endedLastLine", "a\n", "a\n"},
-                    Appending{"emptyText", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Appending{"openLastLine", "a\nb", "a\nb\n"},
+                                         Appending{"endedLastLine", "a\n", "a\n"}, Appending{"emptyText", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditFixture, InsertPutsTheCursorBehindTheText)
 {

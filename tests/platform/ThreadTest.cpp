@@ -143,7 +143,12 @@ TEST(MainThreadCall, RunsInsideTheModalLoopOfAnotherThreadsCall)
             QEventLoop modal;
             QTimer::singleShot(std::chrono::seconds(10), &modal, &QEventLoop::quit);
             IThread second;
-            second.start([&] { callOnMainThread([&] { secondRan = true; modal.quit(); }); });
+            second.start([&] {
+                callOnMainThread([&] {
+                    secondRan = true;
+                    modal.quit();
+                });
+            });
             modal.exec();
         });
         done = true;

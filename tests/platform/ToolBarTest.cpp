@@ -115,11 +115,11 @@ TEST_P(ToolBarLocation, StandsOnThatSideOfTheClient)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToolBarLocation,
-    testing::Values(Side{"above", IToolBar::aboveClient, Qt::TopToolBarArea},
-                    Side{"below", IToolBar::belowClient, Qt::BottomToolBarArea},
-                    Side{"left", IToolBar::leftOfClient, Qt::LeftToolBarArea},
-                    Side{"right", IToolBar::rightOfClient, Qt::RightToolBarArea}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Side{"above", IToolBar::aboveClient, Qt::TopToolBarArea},
+                                         Side{"below", IToolBar::belowClient, Qt::BottomToolBarArea},
+                                         Side{"left", IToolBar::leftOfClient, Qt::LeftToolBarArea},
+                                         Side{"right", IToolBar::rightOfClient, Qt::RightToolBarArea}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToolBarFixture, LocationOutsideTheFourSidesLeavesTheToolBarWhereItIs)
 {

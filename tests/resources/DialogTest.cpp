@@ -49,8 +49,8 @@ TEST(DialogTemplates, TextsAndFramesStartGroupsAndInputControlsAreTabStops)
         const DialogTemplate* dialog = findDialogResource(id);
         ASSERT_NE(dialog, nullptr) << id;
         for (const ControlTemplate& c : dialog->controls) {
-            const bool takesInput = c.kind == ControlKind::entryField || c.kind == ControlKind::pushButton ||
-                                    c.kind == ControlKind::checkBox;
+            const bool takesInput = c.kind == ControlKind::entryField || c.kind == ControlKind::pushButton
+                                    || c.kind == ControlKind::checkBox;
             EXPECT_EQ((c.style & styleTabStop) != 0, takesInput) << id << "/" << c.id;
             EXPECT_EQ((c.style & styleGroup) != 0, !takesInput) << id << "/" << c.id;
         }

@@ -30,9 +30,9 @@ std::optional<KeyPress> pressOfHint(std::string_view hint)
     static const std::map<std::string_view, unsigned> modifiers{
         {"Ctrl", modifierCtrl}, {"Shift", modifierShift}, {"Alt", modifierAlt}};
     static const std::map<std::string_view, VirtualKey> keys{
-        {"F3", VirtualKey::f3},          {"F4", VirtualKey::f4},         {"F9", VirtualKey::f9},
-        {"Bksp", VirtualKey::backspace}, {"Del", VirtualKey::del},       {"Insert", VirtualKey::insert},
-        {"Instert", VirtualKey::insert}, {"UpArrow", VirtualKey::up},    {"RArrow", VirtualKey::right},
+        {"F3", VirtualKey::f3},          {"F4", VirtualKey::f4},      {"F9", VirtualKey::f9},
+        {"Bksp", VirtualKey::backspace}, {"Del", VirtualKey::del},    {"Insert", VirtualKey::insert},
+        {"Instert", VirtualKey::insert}, {"UpArrow", VirtualKey::up}, {"RArrow", VirtualKey::right},
         {"LArrow", VirtualKey::left},
     };
     unsigned held = modifierNone;

@@ -23,8 +23,7 @@ TEST(StringTable, DefaultTextHasALongFormOfTheSameWords)
 {
     ASSERT_NE(findStringResource(STR_DEFAULT_INFO), nullptr);
     ASSERT_NE(findStringResource(LONG_TEXT_OFFSET + STR_DEFAULT_INFO), nullptr);
-    EXPECT_STREQ(findStringResource(STR_DEFAULT_INFO),
-                 findStringResource(LONG_TEXT_OFFSET + STR_DEFAULT_INFO));
+    EXPECT_STREQ(findStringResource(STR_DEFAULT_INFO), findStringResource(LONG_TEXT_OFFSET + STR_DEFAULT_INFO));
 }
 
 TEST(StringTable, SolveOdeLongTextKeepsTheTwoBlanks)
@@ -36,9 +35,9 @@ TEST(StringTable, SolveOdeLongTextKeepsTheTwoBlanks)
 
 TEST(StringTable, EveryMenuItemHasALongTextButTheNineWithout)
 {
-    const std::set<std::uint16_t> withoutLongText{
-        SUBMENU_CONFIGURATION, CMD_ABOUT,        CMD_TOOLBAR_ABOVE, CMD_TOOLBAR_BELOW, CMD_TOOLBAR_LEFT,
-        CMD_TOOLBAR_RIGHT,     CMD_GENERAL_HELP, SC_HELPKEYS,       SC_HELPINDEX};
+    const std::set<std::uint16_t> withoutLongText{SUBMENU_CONFIGURATION, CMD_ABOUT,        CMD_TOOLBAR_ABOVE,
+                                                  CMD_TOOLBAR_BELOW,     CMD_TOOLBAR_LEFT, CMD_TOOLBAR_RIGHT,
+                                                  CMD_GENERAL_HELP,      SC_HELPKEYS,      SC_HELPINDEX};
     for (const MenuItemTemplate* item : mainMenuItems()) {
         if (item->kind == MenuItemKind::separator)
             continue;

@@ -18,8 +18,7 @@ bool matches(const AcceleratorEntry& entry, const KeyPress& press)
 {
     if (entry.kind != press.kind || entry.modifiers != press.modifiers)
         return false;
-    return entry.kind == AcceleratorKind::character ? entry.character == press.character
-                                                    : entry.key == press.key;
+    return entry.kind == AcceleratorKind::character ? entry.character == press.character : entry.key == press.key;
 }
 
 }  // namespace
@@ -42,10 +41,7 @@ KeyPress virtualKeyPress(VirtualKey key, unsigned modifiers)
     return {AcceleratorKind::virtualKey, '\0', key, modifiers};
 }
 
-KeyPress pressOf(const AcceleratorEntry& entry)
-{
-    return {entry.kind, entry.character, entry.key, entry.modifiers};
-}
+KeyPress pressOf(const AcceleratorEntry& entry) { return {entry.kind, entry.character, entry.key, entry.modifiers}; }
 
 std::vector<const AcceleratorEntry*> acceleratorsMatching(const KeyPress& press)
 {
@@ -62,6 +58,7 @@ std::vector<const AcceleratorEntry*> acceleratorsMatching(const KeyPress& press)
 bool producedByKey(std::uint16_t id)
 {
     const AcceleratorTable* table = findAcceleratorResource(ACCEL_MAIN);
-    return table && std::any_of(table->entries.begin(), table->entries.end(),
-                                [id](const AcceleratorEntry& entry) { return entry.id == id; });
+    return table && std::any_of(table->entries.begin(), table->entries.end(), [id](const AcceleratorEntry& entry) {
+               return entry.id == id;
+           });
 }

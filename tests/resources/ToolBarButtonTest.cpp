@@ -12,9 +12,8 @@ TEST(ToolBarButtons, EachHasAShortTextALongTextAndAPictureOfItsSize)
         int height;
     };
     const Button buttons[] = {
-        {CMD_CUT, 20, 17},       {CMD_COPY, 20, 17},        {CMD_PASTE, 20, 17},
-        {CMD_CALCULATE, 22, 16}, {CMD_FIND_ZERO, 20, 17},   {CMD_INTEGRATION, 20, 17},
-        {CMD_SOLVE_ODE, 20, 17}, {CMD_STATISTIC, 20, 17},
+        {CMD_CUT, 20, 17},       {CMD_COPY, 20, 17},        {CMD_PASTE, 20, 17},     {CMD_CALCULATE, 22, 16},
+        {CMD_FIND_ZERO, 20, 17}, {CMD_INTEGRATION, 20, 17}, {CMD_SOLVE_ODE, 20, 17}, {CMD_STATISTIC, 20, 17},
     };
     for (const Button& button : buttons) {
         EXPECT_NE(findStringResource(button.id), nullptr) << button.id;

@@ -76,8 +76,7 @@ ModalAnswer::Answer answerWithButton(const QString& label)
                 return;
             }
         }
-        ADD_FAILURE() << "no button " << label.toStdString() << " in \"" << modal.windowTitle().toStdString()
-                      << "\"";
+        ADD_FAILURE() << "no button " << label.toStdString() << " in \"" << modal.windowTitle().toStdString() << "\"";
     };
 }
 

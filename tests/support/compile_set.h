@@ -12,7 +12,8 @@ inline int compileSet(CalcEngine& engine, int mode, const std::vector<const char
     engine.expressionCount = static_cast<std::uint32_t>(texts.size());
     for (const char* text : texts) {
         const int result = engine.compile(text);
-        if (result != CalcEngine::resultOk) return result;
+        if (result != CalcEngine::resultOk)
+            return result;
     }
     return CalcEngine::resultOk;
 }

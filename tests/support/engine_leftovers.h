@@ -11,7 +11,8 @@ inline std::string tableLeftovers(const CalcEngine& engine)
 {
     std::string found;
     const auto table = [&found](const char* name, const auto& entries) {
-        if (!entries.empty()) found += std::string(name) + " holds " + std::to_string(entries.size()) + "; ";
+        if (!entries.empty())
+            found += std::string(name) + " holds " + std::to_string(entries.size()) + "; ";
     };
     table("opCount", engine.opCount);
     table("operandCount", engine.operandCount);
@@ -35,7 +36,8 @@ inline std::string engineLeftovers(const CalcEngine& engine)
 {
     std::string found = tableLeftovers(engine);
     const auto counter = [&found](const char* name, long long value, long long expected) {
-        if (value != expected) found += std::string(name) + " is " + std::to_string(value) + "; ";
+        if (value != expected)
+            found += std::string(name) + " is " + std::to_string(value) + "; ";
     };
     counter("parenLevel", engine.parenLevel, 0);
     counter("currentExpression", engine.currentExpression, 0);
