@@ -71,8 +71,6 @@ public:
     void reportMissingExpression();
     // Selects the error place in the line after the message box is closed.
     void reportExpressionError(unsigned long lineNumber, int resultCode);
-    // The same for an engine of its own, whose read position is given.
-    void reportExpressionError(unsigned long lineNumber, int resultCode, std::uint32_t errorReadPos);
 
 private:
     void prepareFirstStart();

@@ -57,10 +57,5 @@ void CalcWindow::reportMissingExpression() { ::reportMissingExpression(); }
 
 void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode)
 {
-    reportExpressionError(lineNumber, resultCode, readPos);
-}
-
-void CalcWindow::reportExpressionError(unsigned long lineNumber, int resultCode, std::uint32_t errorReadPos)
-{
-    ::reportExpressionError(editControl, lineNumber, resultCode, errorReadPos);
+    ::reportExpressionError(editControl, lineNumber, resultCode, readPos);
 }

@@ -24,8 +24,8 @@ namespace {
 // thread, which stops doing it once the program is closing.
 class SolveOdeRun {
 public:
-    SolveOdeRun(const CommandContext& window, std::unique_ptr<ILineAnchor> commandLine, std::stop_token stop)
-        : window(window), edit(window.edit), stop(std::move(stop)), resultPlace(std::move(commandLine))
+    SolveOdeRun(const CommandContext& context, std::unique_ptr<ILineAnchor> commandLine, std::stop_token stop)
+        : context(context), stop(std::move(stop)), resultPlace(std::move(commandLine))
     {
     }
     ~SolveOdeRun();
@@ -42,8 +42,7 @@ private:
     void integrate();
     void writeResults();
 
-    const CommandContext window;
-    IMultiLineEdit& edit;
+    const CommandContext context;
     std::stop_token stop;
     // The cursor line of the command, and then where the results go.
     std::unique_ptr<ILineAnchor> resultPlace;
@@ -100,13 +99,13 @@ void SolveOdeRun::execute()
 // one that holds "{" as well closes an empty block. Any other line is one equation.
 void SolveOdeRun::readBlock()
 {
-    engine.setDegreeMode(window.engine.degreeMode);
+    engine.setDegreeMode(context.engine.degreeMode);
     const unsigned long cursorLine = resultPlace->lineNumber();
-    IString cursorText = edit.text(cursorLine);
+    IString cursorText = context.edit.text(cursorLine);
     cursorText.strip(inputBlanks);
     if (!cursorText.indexOf("}")) {
         firstLine = cursorLine;
-        equations.push_back(edit.text(cursorLine));
+        equations.push_back(context.edit.text(cursorLine));
     } else if (cursorText.indexOf("{")) {
         firstLine = cursorLine + 1;
     } else {
@@ -117,7 +116,7 @@ void SolveOdeRun::readBlock()
         }
         firstLine = openLine + 1;
         for (unsigned long line = firstLine; line < cursorLine; ++line)
-            equations.push_back(edit.text(line));
+            equations.push_back(context.edit.text(line));
     }
     blockFound = true;
 }
@@ -125,7 +124,7 @@ void SolveOdeRun::readBlock()
 unsigned long SolveOdeRun::blockStartAbove(unsigned long cursorLine) const
 {
     for (unsigned long line = cursorLine; line-- > 0;) {
-        if (edit.text(line).indexOf("{"))
+        if (context.edit.text(line).indexOf("{"))
             return line;
     }
     return notFound;
@@ -143,7 +142,7 @@ bool SolveOdeRun::compileEquations()
         const int result = engine.compile(text.c_str());
         if (result < 0) {
             const unsigned long line = firstLine + k;
-            onMainThread([&] { reportExpressionError(edit, line, result, engine.readPos); });
+            onMainThread([&] { reportExpressionError(context.edit, line, result, engine.readPos); });
             leaveEngineEmpty(engine);
             return false;
         }
@@ -160,7 +159,7 @@ bool SolveOdeRun::askInitialValues()
         IString value = "0.0";
         bool accepted = false;
         onMainThread([&] {
-            const auto dialog = std::make_unique<YInitDialog>(&prompt, &label, &value, &window.owner);
+            const auto dialog = std::make_unique<YInitDialog>(&prompt, &label, &value, &context.owner);
             accepted = dialog->showModally() != dialogCancelled;
         });
         if (!accepted)
@@ -176,12 +175,12 @@ bool SolveOdeRun::askParameters()
     IString xStartText("0.0"), xEndText("0.0"), firstStepText("1.0e-5"), toleranceText("1.0e-5");
     bool accepted = false;
     onMainThread([&] {
-        int flag = window.engine.minimizeWhileCalculating;
+        int flag = context.engine.minimizeWhileCalculating;
         const auto dialog =
-            std::make_unique<OdeDialog>(&xStartText, &xEndText, &firstStepText, &toleranceText, &flag, &window.owner);
+            std::make_unique<OdeDialog>(&xStartText, &xEndText, &firstStepText, &toleranceText, &flag, &context.owner);
         accepted = dialog->showModally() != dialogCancelled;
         if (accepted)
-            window.engine.setMinimizeWhileCalculating(flag);
+            context.engine.setMinimizeWhileCalculating(flag);
         minimize = flag != 0;
     });
     x0 = xStartText.asDouble();
@@ -194,11 +193,11 @@ bool SolveOdeRun::askParameters()
 void SolveOdeRun::integrate()
 {
     if (minimize)
-        onMainThread([this] { window.owner.minimize(); });
+        onMainThread([this] { context.owner.minimize(); });
     engine.solveOdeSystem(x0, xEnd, values.data(), tol, h, &loops, stop);
     if (!minimize || stop.stop_requested())
         return;
-    postToMainThread([&owner = window.owner, &edit = edit, stop = stop] {
+    postToMainThread([&owner = context.owner, &edit = context.edit, stop = stop] {
         if (stop.stop_requested())
             return;
         owner.restore();
@@ -210,7 +209,7 @@ void SolveOdeRun::integrate()
 void SolveOdeRun::writeResults()
 {
     onMainThread([this] {
-        ResultLines lines = resultLinesBelow(edit, resultPlace->lineNumber());
+        ResultLines lines = resultLinesBelow(context.edit, resultPlace->lineNumber());
         lines.write("| Integration started at x=" + IString(x0) + ", ended at x=" + IString(xEnd));
         for (unsigned long k = 1; k <= values.size(); ++k) {
             lines.write("| Initial value for y" + IString(k) + "= " + IString(initialValues[k - 1])

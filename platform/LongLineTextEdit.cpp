@@ -53,7 +53,8 @@ LongLineTextEdit::LongLineTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 void LongLineTextEdit::paintEvent(QPaintEvent* event)
 {
     QRect exposed = event->rect();
-    if (!drawsLongLineIn(exposed)) {
+    const std::vector<BlockInView> shown = blocksIn(exposed);
+    if (!drawsLongLine(shown)) {
         QPlainTextEdit::paintEvent(event);
         return;
     }
@@ -67,15 +68,15 @@ void LongLineTextEdit::paintEvent(QPaintEvent* event)
     painter.setClipRect(exposed);
     const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
     painter.setPen(context.palette.text().color());
-    for (const BlockInView& shown : blocksIn(exposed))
-        drawBlock(painter, shown.block, shown.offset, exposed, context);
+    // Narrowing the exposed part across leaves the same blocks in it.
+    for (const BlockInView& line : shown)
+        drawBlock(painter, line.block, line.offset, exposed, context);
 }
 
-bool LongLineTextEdit::drawsLongLineIn(const QRect& exposed) const
+bool LongLineTextEdit::drawsLongLine(const std::vector<BlockInView>& shown) const
 {
     if (overwriteMode() || backgroundVisible() || !extraSelections().isEmpty())
         return false;
-    const std::vector<BlockInView> shown = blocksIn(exposed);
     return std::any_of(shown.begin(), shown.end(), [](const BlockInView& line) { return isLongLine(line.block); });
 }
 

@@ -41,7 +41,7 @@ private:
         QPointF offset;
     };
 
-    bool drawsLongLineIn(const QRect& exposed) const;
+    bool drawsLongLine(const std::vector<BlockInView>& shown) const;
     std::vector<BlockInView> blocksIn(const QRect& exposed) const;
     void drawBlock(QPainter& painter, const QTextBlock& block, QPointF offset, const QRect& exposed,
                    const QAbstractTextDocumentLayout::PaintContext& context);
