@@ -30,6 +30,8 @@ struct Editors {
         line = IString((text + "1").c_str());
         frame.setClient(&edit);
         bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+        bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        bare.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         bare.setFrameShape(QFrame::NoFrame);
         for (QPlainTextEdit* editor : {program(), &bare})
             editor->setFixedSize(760, 500);

@@ -134,14 +134,7 @@ int expectTablesOfReference(const std::vector<std::string>& texts, int mode, Ref
     CalcEngine engine;
     const int result = compileSet(engine, mode, pointers);
     CalcEngine unsorted;
-    unsorted.variableMode = mode;
-    unsorted.expressionCount = static_cast<std::uint32_t>(texts.size() + 1);
-    int unsortedResult = E::resultOk;
-    for (const char* text : pointers) {
-        unsortedResult = unsorted.compile(text);
-        if (unsortedResult != E::resultOk)
-            break;
-    }
+    const int unsortedResult = compileSet(unsorted, mode, pointers, texts.size() + 1);
     EXPECT_EQ(result, unsortedResult);
     if (result != E::resultOk) {
         EXPECT_EQ(engine.readPos, unsorted.readPos);
@@ -164,23 +157,23 @@ int expectTablesOfReference(const std::vector<std::string>& texts, int mode, Ref
         EXPECT_TRUE(sameBits(engine.work[k], unsorted.work[k]));
 
         const Operators compiled = operatorsOf(engine, k);
+        const auto expectCompiled = [&compiled](const Operators& expected) {
+            EXPECT_EQ(compiled.kind, expected.kind);
+            EXPECT_EQ(compiled.prio, expected.prio);
+            EXPECT_EQ(compiled.left, expected.left);
+            EXPECT_EQ(compiled.right, expected.right);
+        };
         Operators literal = operatorsOf(unsorted, k);
         Operators buckets = literal;
         if (reference != Reference::buckets) {
             literalSort(literal);
             literalLink(literal);
-            EXPECT_EQ(compiled.kind, literal.kind);
-            EXPECT_EQ(compiled.prio, literal.prio);
-            EXPECT_EQ(compiled.left, literal.left);
-            EXPECT_EQ(compiled.right, literal.right);
+            expectCompiled(literal);
         }
         if (reference != Reference::literal) {
             bucketSort(buckets);
             waitingListLink(buckets, unsorted.operandCount[k]);
-            EXPECT_EQ(compiled.kind, buckets.kind);
-            EXPECT_EQ(compiled.prio, buckets.prio);
-            EXPECT_EQ(compiled.left, buckets.left);
-            EXPECT_EQ(compiled.right, buckets.right);
+            expectCompiled(buckets);
         }
     }
     EXPECT_EQ(engine.currentExpression, texts.size());

@@ -2,6 +2,7 @@
 #include "tests/faults/FaultFolder.h"
 #include "tests/faults/ProfileValues.h"
 #include "tests/faults/SaveVersions.h"
+#include "tests/support/GarbageProfile.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,7 +1,5 @@
 #include "tests/faults/SaveVersions.h"
 
-#include <random>
-
 QByteArray sessionText(int version)
 {
     QByteArray text;
@@ -11,12 +9,3 @@ QByteArray sessionText(int version)
 }
 
 QByteArray sessionFile(int version) { return sessionText(version).replace("\n", "\r\n") + '\x1a'; }
-
-QByteArray garbageProfile()
-{
-    std::mt19937 random(12);
-    QByteArray bytes;
-    for (int i = 0; i < 3000; ++i)
-        bytes += char(random());
-    return bytes;
-}

@@ -8,6 +8,3 @@
 QByteArray sessionText(int version);
 // The LastSess file that a complete save of the version leaves.
 QByteArray sessionFile(int version);
-
-// Bytes that do not read as a profile, which a save replaces by a new one.
-QByteArray garbageProfile();

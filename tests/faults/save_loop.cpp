@@ -9,6 +9,7 @@
 #include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
 #include "tests/faults/SaveVersions.h"
+#include "tests/support/GarbageProfile.h"
 
 #include <QApplication>
 #include <QDir>

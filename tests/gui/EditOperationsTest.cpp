@@ -190,7 +190,7 @@ TEST_F(EditTest, UndoTakesBackTheLastChangeAloneAndNotTheTypingBeforeIt)
         typeLines(c.typed);
         const QString typed = text();
         {
-            const ModalAnswers dialogs(c.dialogs);
+            const ModalAnswers dialogs(c.dialogs, solveOdeWait);
             c.change(*window);
             ASSERT_TRUE(waitForSolveOde(*window));
             EXPECT_EQ(dialogs.seen(), c.dialogs.size());

@@ -1,5 +1,6 @@
 #include "DialogAnswers.h"
 #include "MainWindowDriver.h"
+#include "tests/support/GarbageProfile.h"
 #include "tests/support/ModalAnswer.h"
 #include "app/ProgramEntry.h"
 #include "app/SettingsProfile.h"
@@ -17,7 +18,6 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <map>
-#include <random>
 #include <string>
 #include <sys/stat.h>
 
@@ -349,11 +349,7 @@ TEST(Settings, AbsurdStoredFrameOrFontSizeGivesTheFirstStartOnes)
 TEST(Settings, ProfileOfOtherBytesIsReplacedAtTheNextConfirmedClose)
 {
     const WorkingDirectory directory;
-    std::mt19937 random(12);
-    QByteArray garbage;
-    for (int i = 0; i < 3000; ++i)
-        garbage += char(random());
-    ASSERT_TRUE(writeWholeFile(profileName, garbage));
+    ASSERT_TRUE(writeWholeFile(profileName, garbageProfile()));
     {
         const ModalAnswer unreadable(answerWithButton("OK"));
         const auto first = startMainWindow();

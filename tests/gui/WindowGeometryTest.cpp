@@ -81,14 +81,18 @@ bool holds(const ControlTemplate& group, const ControlTemplate& control)
            && control.y + control.height <= group.y + group.height;
 }
 
+// The controls on the client, in the order they were made.
+std::vector<QWidget*> childControls(const QWidget& client)
+{
+    const QList<QWidget*> children = client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return {children.begin(), children.end()};
+}
+
 Shown shownFromTemplate(IFrameWindow& dialog, unsigned long templateId)
 {
     Shown shown;
     shown.client = dialog.mainWindow()->centralWidget();
-    for (QObject* child : shown.client->children()) {
-        if (auto* control = qobject_cast<QWidget*>(child))
-            shown.controls.push_back(control);
-    }
+    shown.controls = childControls(*shown.client);
     const std::vector<ControlTemplate>& items = findDialogResource(std::uint32_t(templateId))->controls;
     EXPECT_EQ(shown.controls.size(), items.size()) << "one control for each item, in template order";
     for (std::size_t group = 0; group < items.size() && group < shown.controls.size(); ++group) {
@@ -104,10 +108,7 @@ Shown shownColorSetup(QWidget& frame)
 {
     Shown shown;
     shown.client = static_cast<QMainWindow&>(frame).centralWidget();
-    for (QObject* child : shown.client->children()) {
-        if (auto* control = qobject_cast<QWidget*>(child))
-            shown.controls.push_back(control);
-    }
+    shown.controls = childControls(*shown.client);
     const std::pair<unsigned long, unsigned long> groupAndList[] = {{900, 2453}, {901, 2454}, {3, 2451}};
     for (const auto& [group, inside] : groupAndList)
         shown.groups[findWindowById(frame, group)].push_back(findWindowById(frame, inside));

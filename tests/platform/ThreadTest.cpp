@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -46,12 +47,7 @@ protected:
 
     void TearDown() override
     {
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
-        while (anyLeft() && Clock::now() < deadline) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_FALSE(anyLeft()) << "a thread of the test did not end";
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !anyLeft(); }, 10000)) << "a thread of the test did not end";
     }
 
 private:
