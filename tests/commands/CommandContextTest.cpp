@@ -5,9 +5,8 @@
 #include "platform/ILineAnchor.h"
 #include "platform/IMultiLineEdit.h"
 #include "resources/ResourceIds.h"
-#include "tests/support/ModalAnswer.h"
+#include "tests/support/TypedAnswers.h"
 
-#include <QTest>
 #include <QWidget>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -32,22 +31,6 @@ protected:
     double lastResult = 0.0;
     const CommandContext context{engine, edit, owner, lastResult};
 };
-
-ModalAnswer::Answer answerByTyping(const QString& keys)
-{
-    return [keys](QWidget& modal) {
-        QWidget* field = modal.focusWidget();
-        for (const QChar key : keys) {
-            if (key == '\t')
-                QTest::keyClick(field, Qt::Key_Tab);
-            else if (key == '\n')
-                QTest::keyClick(field, Qt::Key_Return);
-            else
-                QTest::keyClick(field, key.toLatin1());
-            field = modal.focusWidget();
-        }
-    };
-}
 
 TEST_F(CommandContextTest, CalculateWorksOnTheContextsEngineEditAndLastResult)
 {

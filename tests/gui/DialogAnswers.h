@@ -2,7 +2,7 @@
 // Answers for the parameter dialogs: keys typed where the focus is, and a
 // run of modal windows answered one after the other.
 
-#include "tests/support/ModalAnswer.h"
+#include "tests/support/TypedAnswers.h"
 
 #include <chrono>
 #include <functional>
@@ -12,12 +12,6 @@
 
 class QWidget;
 
-// Types the keys into the focused control of the modal window: "\t" is Tab,
-// "\n" Enter, "\x1b" Escape, "\b" Backspace; every other character is typed
-// as it stands.
-void typeKeys(QWidget& modal, const std::string& keys);
-ModalAnswer::Answer answerByTyping(std::string keys);
-ModalAnswer::Answer answerByTypingThenButton(std::string keys, const QString& button);
 // Answers the window, then does the steps on the main thread once the window
 // has gone, before any call that another thread hands the main thread after
 // that: the Solve ODE command whose dialog it was goes on meanwhile, but cannot
