@@ -12,8 +12,9 @@ class ResultLines {
 public:
     // A command that replaces its input line starts at that line, so the old
     // input line moves down ahead of the texts; one that keeps it starts below
-    // it. A last line without a line end gets one first when the texts go
-    // below it, so that there is a line to write before.
+    // it. A first line past the end of the text counts as the end, so that
+    // texts meant for below a line that is gone since, or for an emptied
+    // text, still land there.
     ResultLines(IMultiLineEdit& edit, unsigned long firstLine);
 
     // Writes the text as one line.
@@ -27,6 +28,8 @@ public:
     void removeInputLine();
 
 private:
+    void insertLine(const IString& text);
+
     IMultiLineEdit& edit;
     UndoStep step;
     unsigned long nextLine;

@@ -1,6 +1,9 @@
 #include "OdeRuns.h"
+#include "platform/WholeFile.h"
 #include "tests/gui/MainWindowDriver.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -74,7 +77,99 @@ private:
     const CalcWindow& window;
 };
 
+// What the user does to the text while a run integrates, and where its results land.
+struct Placement {
+    const char* name;
+    QString text;
+    int closingLine;
+    // The text reaches the edit window by the Edit menu's Paste, not set.
+    bool pasted;
+    std::function<void(CalcWindow&, QPlainTextEdit&)> steps;
+    QString result;
+};
+
+void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
+
+class ResultPlacementTest : public SolveOdeThreadTest, public testing::WithParamInterface<Placement> {};
+
+void selectLines(QPlainTextEdit& edit, int first, int last)
+{
+    QTextCursor lines(edit.document()->findBlockByNumber(first));
+    const QTextBlock lastLine = edit.document()->findBlockByNumber(last);
+    lines.setPosition(lastLine.position() + lastLine.length() - 1, QTextCursor::KeepAnchor);
+    edit.setTextCursor(lines);
+}
+
+void pasteText(CalcWindow& window, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    menuItem(window, "Edit", "Paste").trigger();
+}
+
 }  // namespace
+
+TEST_P(ResultPlacementTest, ResultsOfARunLandInTheText)
+{
+    const Placement& c = GetParam();
+    setEditText(*window, c.pasted ? "" : c.text, 0);
+    if (c.pasted)
+        pasteText(*window, c.text);
+    startRunThen(c.closingLine, [this, &c] { c.steps(*window, edit); });
+
+    ASSERT_TRUE(waitForSolveOde(*window));
+    EXPECT_EQ(text(), c.result.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextChangedDuringTheRun, ResultPlacementTest,
+    testing::Values(Placement{"selectAllAndDelete", oscillatorBlock, 3, false,
+                              [](CalcWindow&, QPlainTextEdit& edit) {
+                                  edit.selectAll();
+                                  QTest::keyClick(&edit, Qt::Key_Delete);
+                              },
+                              oscillatorResult},
+                    Placement{
+                        "clearAll", oscillatorBlock, 3, false,
+                        [](CalcWindow& window, QPlainTextEdit&) { menuItem(window, "Edit", "Clear All").trigger(); },
+                        oscillatorResult},
+                    Placement{"undoOfThePasteThatBroughtTheBlock", oscillatorBlock, 3, true,
+                              [](CalcWindow& window, QPlainTextEdit&) { menuItem(window, "Edit", "Undo").trigger(); },
+                              oscillatorResult},
+                    Placement{"lastLineDeletedWithTheBlock", "first\n" + oscillatorBlock, 4, false,
+                              [](CalcWindow&, QPlainTextEdit& edit) {
+                                  selectLines(edit, 1, 4);
+                                  QTest::keyClick(&edit, Qt::Key_Delete);
+                              },
+                              "first\n" + oscillatorResult},
+                    Placement{"blockReplacedByAPaste", "first\n" + oscillatorBlock + "\nlast", 4, false,
+                              [](CalcWindow& window, QPlainTextEdit& edit) {
+                                  selectLines(edit, 1, 4);
+                                  pasteText(window, "pasted one\npasted two");
+                              },
+                              "first\npasted one\n" + oscillatorResult + "pasted two\nlast"},
+                    Placement{"lastSessionLoadedAbove", oscillatorBlock, 3, false,
+                              [](CalcWindow&, QPlainTextEdit& edit) {
+                                  ASSERT_TRUE(writeWholeFile("LastSess", "loaded\r\n\x1A"));
+                                  QTest::keyClick(&edit, Qt::Key_Home, Qt::ControlModifier);
+                                  QTest::keyClick(&edit, Qt::Key_F4);
+                              },
+                              "loaded\n\n" + oscillatorBlock + "\n" + oscillatorResult}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SolveOdeThreadTest, TwoRunsOnOneBlockBothWriteBelowIt)
+{
+    setEditText(*window, oscillatorBlock + "\nend", 3);
+    std::unique_ptr<ModalAnswers> secondDialogs;
+    startRunThen(3, [this, &secondDialogs] {
+        edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(3)));
+        secondDialogs = std::make_unique<ModalAnswers>(oscillatorAnswers, solveOdeWait);
+        giveCommand(*window, CMD_SOLVE_ODE, Way::key);
+    });
+    ASSERT_TRUE(waitUntil([&] { return secondDialogs->seen() == oscillatorAnswers.size(); }, solveOdeWait));
+
+    ASSERT_TRUE(waitForSolveOde(*window));
+    EXPECT_EQ(text(), (oscillatorBlock + "\n" + oscillatorResult + oscillatorResult + "end").toStdString());
+}
 
 TEST_F(SolveOdeThreadTest, ResultsLandBelowTheirBlockWhileTheUserGoesOnTyping)
 {

@@ -38,6 +38,18 @@ TEST(ResultLines, BlockEndsWithTheSeparatorAndTheCursorOnTheBlankLine)
              lines.writeSeparator();
          },
          "1,2\n| mean\n" + separator + "\n \nnext", 3},
+        {"text emptied since", "", 1,
+         [](ResultLines& lines) {
+             lines.write("| mean");
+             lines.writeSeparator();
+         },
+         "| mean\n" + separator + "\n \n", 2},
+        {"line gone past the end since", "1,2\n", 2,
+         [](ResultLines& lines) {
+             lines.write("| mean");
+             lines.writeSeparator();
+         },
+         "1,2\n| mean\n" + separator + "\n \n", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
