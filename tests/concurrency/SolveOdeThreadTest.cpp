@@ -40,6 +40,17 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return stepsDone; }));
     }
 
+    // From the steps of the first run: gives Solve ODE on the block closed at the line.
+    void startSecondRun(int closingLine, const std::vector<ModalAnswer::Answer>& answers)
+    {
+        edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(closingLine)));
+        secondAnswerCount = answers.size();
+        secondDialogs = std::make_unique<ModalAnswers>(answers, solveOdeWait);
+        giveCommand(*window, CMD_SOLVE_ODE, Way::key);
+    }
+
+    bool secondRunAnswered() const { return secondDialogs && secondDialogs->seen() == secondAnswerCount; }
+
     void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(&edit, Qt::Key(key), modifiers);
@@ -48,6 +59,8 @@ protected:
     std::string text() const { return edit.toPlainText().toStdString(); }
 
     std::unique_ptr<ModalAnswers> dialogs;
+    std::unique_ptr<ModalAnswers> secondDialogs;
+    std::size_t secondAnswerCount = 0;
     bool stepsDone = false;
 };
 
@@ -159,13 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SolveOdeThreadTest, TwoRunsOnOneBlockBothWriteBelowIt)
 {
     setEditText(*window, oscillatorBlock + "\nend", 3);
-    std::unique_ptr<ModalAnswers> secondDialogs;
-    startRunThen(3, [this, &secondDialogs] {
-        edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(3)));
-        secondDialogs = std::make_unique<ModalAnswers>(oscillatorAnswers, solveOdeWait);
-        giveCommand(*window, CMD_SOLVE_ODE, Way::key);
-    });
-    ASSERT_TRUE(waitUntil([&] { return secondDialogs->seen() == oscillatorAnswers.size(); }, solveOdeWait));
+    startRunThen(3, [this] { startSecondRun(3, oscillatorAnswers); });
+    ASSERT_TRUE(waitUntil([this] { return secondRunAnswered(); }));
 
     ASSERT_TRUE(waitForSolveOde(*window));
     EXPECT_EQ(text(), (oscillatorBlock + "\n" + oscillatorResult + oscillatorResult + "end").toStdString());
@@ -203,13 +211,8 @@ TEST_F(SolveOdeThreadTest, CalculateDuringALongIntegrationReturnsAtOnce)
 TEST_F(SolveOdeThreadTest, SecondSolveOdeRunsBesideTheFirst)
 {
     setEditText(*window, oscillatorBlock + "\n" + growthBlock, 3);
-    std::unique_ptr<ModalAnswers> secondDialogs;
-    startRunThen(3, [this, &secondDialogs] {
-        edit.setTextCursor(QTextCursor(edit.document()->findBlockByNumber(6)));
-        secondDialogs = std::make_unique<ModalAnswers>(growthAnswers, solveOdeWait);
-        giveCommand(*window, CMD_SOLVE_ODE, Way::key);
-    });
-    ASSERT_TRUE(waitUntil([&] { return secondDialogs->seen() == growthAnswers.size(); }, solveOdeWait));
+    startRunThen(3, [this] { startSecondRun(6, growthAnswers); });
+    ASSERT_TRUE(waitUntil([this] { return secondRunAnswered(); }));
 
     ASSERT_TRUE(waitForSolveOde(*window));
     EXPECT_EQ(text(), (oscillatorBlock + "\n" + oscillatorResult + growthBlock + "\n" + growthResult).toStdString());
