@@ -35,6 +35,8 @@ void loadColors(const IProfile& profile, IMultiLineEdit& editControl)
     editControl.setColor(IMultiLineEdit::foreground, storedColor(profile, "ForegroundColor"));
 }
 
+// "UsesMultithreading" holds the "Minimize while calculating" option; the key
+// keeps its name so that existing profiles still load.
 void saveEngineOptions(IProfile& profile, const CalcEngine& engine)
 {
     profile.addOrReplaceElementWithKey("Uses360DegSystem", littleEndianBytes(engine.degreeMode));

@@ -20,6 +20,8 @@ public:
 
     bool anyRunning() const { return running > 0; }
     std::stop_token stopToken() const { return stop.get_token(); }
+    // For good: a run started after the request begins stopped and does nothing,
+    // as the program is closing then.
     void requestStop() { stop.request_stop(); }
     // On the main thread: asks every run to stop and carries out their calls
     // to the main thread until all have ended.

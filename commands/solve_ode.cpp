@@ -97,6 +97,8 @@ void SolveOdeRun::execute()
 
 // A cursor line with "}" closes a block that the nearest "{" line above opens;
 // one that holds "{" as well closes an empty block. Any other line is one equation.
+// On the main thread, where the window's engine may be read, the run's own
+// engine also takes the angle unit that holds when the block is read.
 void SolveOdeRun::readBlock()
 {
     engine.setDegreeMode(context.engine.degreeMode);

@@ -9,10 +9,11 @@ void EvaluationPlan::clear()
     release(valueRegister);
 }
 
-// The literal evaluation copies the operand values into the working copy and lets
-// each operator overwrite its left slot. Here each slot has a register for its
-// compiled value (or x, or its y) and one for the results written into it; an
-// operator reads whichever holds the slot's value at its turn.
+// Evaluated straight from the tables, an expression copies its operand values
+// into `work` and lets each operator, in sorted order, overwrite its left slot.
+// Here each slot has a register for its compiled value (or x, or its y) and one
+// for the results written into it; an operator reads whichever holds the slot's
+// value at its turn.
 void CalcEngine::buildEvaluationPlan()
 {
     plan.clear();

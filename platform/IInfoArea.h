@@ -16,7 +16,8 @@ public:
     IInfoArea& setDefaultText(const IString& text);
     IInfoArea& setText(const IString& text);
     IString text() const;
-    // Shows the long text of this id, or the default text for none.
+    // Shows the long text of this id (the id plus the offset), or nothing when
+    // the id has none.
     IInfoArea& showTextFor(unsigned long id);
     IInfoArea& showDefaultText();
 

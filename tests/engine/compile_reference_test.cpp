@@ -23,8 +23,8 @@ struct Operators {
     std::vector<std::int32_t> kind, prio, left, right;
 };
 
-// The sort as the operator ordering defines it: select the first of the highest
-// priorities from j on and rotate it to j.
+// The priority sort, place by place: the first operator of the highest priority
+// from j on is rotated to j, so that equal priorities keep their text order.
 void literalSort(Operators& t)
 {
     const std::size_t n = t.kind.size();
@@ -42,7 +42,9 @@ void literalSort(Operators& t)
     }
 }
 
-// The linking as defined: every later operator against every earlier one.
+// The linking, every later operator against every earlier one: a later operator
+// whose left slot is an earlier one's right slot reads the earlier one's result,
+// which stands in the earlier one's left slot.
 void literalLink(Operators& t)
 {
     const std::size_t n = t.kind.size();

@@ -13,7 +13,7 @@ namespace {
 
 using E = CalcEngine;
 
-// The evaluation as the tables define it: the operand values copied with x and
+// The evaluation straight from the tables: the operand values copied with x and
 // y1..yN in their slots, then every operator in sorted order overwriting its left
 // slot. The reference for the engine's evaluators, over the operators the random
 // texts use.

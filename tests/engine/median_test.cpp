@@ -11,10 +11,12 @@
 
 namespace {
 
-// The elimination as the statistics define it, pass by pass, each pass a search
-// over the whole list: the reference that the engine's median must equal. Removed
-// places are flagged, so the largest finite double and the infinities are values
-// like any other.
+// The median by elimination: each pass searches the whole list and removes the
+// first of its largest and the first of its smallest values left; after
+// (n - 1) / 2 passes (n / 2 - 1 for an even count) the first value left is the
+// median, or with the last value left its pair. The reference that the engine's
+// median must equal. Removed places are flagged, so the largest finite double
+// and the infinities are values like any other.
 std::vector<double> literalMedian(const std::vector<double>& values)
 {
     const std::size_t n = values.size();
