@@ -26,7 +26,3 @@ struct HelpSubtable {
     std::uint16_t id;
     std::vector<HelpSubtableEntry> entries;
 };
-
-// nullptr for an id without such a table.
-const HelpTable* findHelpTableResource(std::uint32_t id);
-const HelpSubtable* findHelpSubtableResource(std::uint32_t id);
