@@ -2,8 +2,8 @@
 // Lookup of the program's own resources by id. The tables are defined in
 // resources/ and linked into the program; an id without a resource gives nullptr.
 
-#include "platform/HelpResources.h"
-#include "platform/ResourceTypes.h"
+#include "resources/HelpTableTypes.h"
+#include "resources/ResourceTypes.h"
 
 #include <cstdint>
 

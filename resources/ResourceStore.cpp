@@ -1,4 +1,4 @@
-#include "platform/HelpResources.h"
+#include "resources/HelpTableTypes.h"
 #include "platform/ResourceStore.h"
 #include "resources/Tables.h"
 

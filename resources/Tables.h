@@ -1,8 +1,8 @@
 #pragma once
 // The resource tables bound into the program, one file each.
 
-#include "platform/HelpResources.h"
-#include "platform/ResourceTypes.h"
+#include "resources/HelpTableTypes.h"
+#include "resources/ResourceTypes.h"
 
 #include <vector>
 

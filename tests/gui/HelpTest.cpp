@@ -1,6 +1,6 @@
 #include "MainWindowDriver.h"
 #include "platform/HelpLibrary.h"
-#include "platform/HelpResources.h"
+#include "resources/HelpTableTypes.h"
 #include "platform/ResourceStore.h"
 #include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"

@@ -4,7 +4,7 @@
 #include "platform/ICommandHandler.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IMultiLineEdit.h"
-#include "platform/ResourceTypes.h"
+#include "resources/ResourceTypes.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>

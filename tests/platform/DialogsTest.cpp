@@ -10,7 +10,7 @@
 #include "platform/IPushButton.h"
 #include "platform/IResourceException.h"
 #include "platform/IStaticText.h"
-#include "platform/ResourceTypes.h"
+#include "resources/ResourceTypes.h"
 #include "platform/WindowId.h"
 #include "resources/ResourceIds.h"
 

@@ -1,7 +1,7 @@
 #include "platform/GroupBoxFrame.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IGroupBox.h"
-#include "platform/ResourceTypes.h"
+#include "resources/ResourceTypes.h"
 #include "platform/WindowId.h"
 #include "resources/ResourceIds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lookups over the main window's menu and accelerator table that several tests share.
 
-#include "platform/ResourceTypes.h"
+#include "resources/ResourceTypes.h"
 
 #include <vector>
 
