@@ -1,6 +1,6 @@
 #pragma once
-// The shapes of the program's own resources. The tables themselves live in
-// resources/; the loader in this folder turns them into Qt objects.
+// The shapes of the program's own resources, as plain data. The loaders of
+// platform/ find them by id and turn them into Qt objects.
 
 #include <cstdint>
 #include <vector>
