@@ -2,7 +2,7 @@
 #include "app/AboutDialog.h"
 #include "app/CalcWindow.h"
 #include "app/CloseDialog.h"
-#include "commands/DialogFields.h"
+#include "commands/dialog_fields.h"
 #include "platform/IMenuBar.h"
 #include "resources/ResourceIds.h"
 

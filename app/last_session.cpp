@@ -1,5 +1,5 @@
 #include "app/CalcWindow.h"
-#include "app/ReadableFile.h"
+#include "app/readable_file.h"
 #include "commands/desktop_message.h"
 #include "platform/IException.h"
 #include "platform/IMessageBox.h"

@@ -1,6 +1,6 @@
 #include "commands/OdeDialog.h"
 
-#include "commands/DialogFields.h"
+#include "commands/dialog_fields.h"
 #include "resources/ResourceIds.h"
 
 OdeDialog::OdeDialog(IString* xStart, IString* xEnd, IString* firstStep, IString* tolerance, int* minimize,

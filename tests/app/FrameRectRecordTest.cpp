@@ -1,4 +1,4 @@
-#include "app/SettingsProfile.h"
+#include "app/settings_profile.h"
 #include "platform/LittleEndian.h"
 
 #include <gtest/gtest.h>

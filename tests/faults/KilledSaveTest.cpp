@@ -1,4 +1,4 @@
-#include "app/SettingsProfile.h"
+#include "app/settings_profile.h"
 #include "tests/faults/FaultFolder.h"
 #include "tests/faults/ProfileValues.h"
 #include "tests/faults/SaveVersions.h"

@@ -1,5 +1,5 @@
-#include "app/ProgramEntry.h"
-#include "app/SettingsProfile.h"
+#include "app/program_entry.h"
+#include "app/settings_profile.h"
 #include "tests/faults/FaultFolder.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/MainWindowDriver.h"

@@ -1,4 +1,4 @@
-#include "app/SettingsProfile.h"
+#include "app/settings_profile.h"
 #include "platform/CrLfTextFile.h"
 #include "platform/IAccessError.h"
 #include "platform/IProfile.h"

@@ -5,7 +5,7 @@
 // profile's place before each save.
 
 #include "app/CalcWindow.h"
-#include "app/SettingsProfile.h"
+#include "app/settings_profile.h"
 #include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
 #include "tests/faults/SaveVersions.h"

@@ -1,5 +1,5 @@
 #include "MainWindowDriver.h"
-#include "app/ProgramEntry.h"
+#include "app/program_entry.h"
 #include "platform/IThread.h"
 #include "resources/ResourceIds.h"
 

@@ -1,6 +1,6 @@
 #include "MainWindowDriver.h"
 #include "tests/support/ModalAnswer.h"
-#include "app/ProgramEntry.h"
+#include "app/program_entry.h"
 #include "platform/IException.h"
 #include "resources/ResourceIds.h"
 

@@ -1,4 +1,4 @@
-#include "commands/result_lines.h"
+#include "commands/ResultLines.h"
 #include "platform/IMultiLineEdit.h"
 
 #include <QPlainTextEdit>

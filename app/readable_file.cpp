@@ -1,4 +1,4 @@
-#include "app/ReadableFile.h"
+#include "app/readable_file.h"
 
 #include <filesystem>
 #include <fstream>

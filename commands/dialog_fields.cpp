@@ -1,4 +1,4 @@
-#include "commands/DialogFields.h"
+#include "commands/dialog_fields.h"
 
 #include "platform/ICommandEvent.h"
 #include "platform/IEntryField.h"

@@ -1,4 +1,4 @@
-#include "app/ProgramEntry.h"
+#include "app/program_entry.h"
 #include "platform/IException.h"
 #include "platform/IMessageBox.h"
 #include "platform/IThread.h"
