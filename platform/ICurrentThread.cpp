@@ -1,14 +1,8 @@
-#include "platform/IThread.h"
+#include "platform/ICurrentThread.h"
 
 #include <QApplication>
 #include <QThread>
 #include <utility>
-
-ICurrentThread& IThread::current()
-{
-    thread_local ICurrentThread thread;
-    return thread;
-}
 
 void ICurrentThread::processMsgs()
 {

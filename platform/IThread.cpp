@@ -37,3 +37,9 @@ void IThread::start(std::function<void()> function)
         throw IException("The thread cannot be started");
     }
 }
+
+ICurrentThread& IThread::current()
+{
+    thread_local ICurrentThread thread;
+    return thread;
+}
