@@ -1,6 +1,6 @@
 #include "app/CalcWindow.h"
 #include "commands/calculation_commands.h"
-#include "commands/desktop_message.h"
+#include "platform/DesktopMessage.h"
 #include "commands/error_reports.h"
 #include "platform/IException.h"
 #include "platform/ILineAnchor.h"

@@ -3,7 +3,7 @@
 #include "commands/YInitDialog.h"
 #include "commands/calculation_commands.h"
 #include "commands/command_input.h"
-#include "commands/desktop_message.h"
+#include "platform/DesktopMessage.h"
 #include "commands/engine_use.h"
 #include "commands/error_reports.h"
 #include "commands/ResultLines.h"

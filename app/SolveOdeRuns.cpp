@@ -1,4 +1,4 @@
-#include "commands/SolveOdeRuns.h"
+#include "app/SolveOdeRuns.h"
 #include "platform/IThread.h"
 #include "platform/MainThreadCall.h"
 

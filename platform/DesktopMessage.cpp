@@ -1,4 +1,4 @@
-#include "commands/desktop_message.h"
+#include "platform/DesktopMessage.h"
 #include "platform/IMessageBox.h"
 #include "platform/IWindow.h"
 
