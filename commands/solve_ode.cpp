@@ -1,4 +1,4 @@
-#include "commands/dialog_fields.h"
+#include "platform/DialogButtons.h"
 #include "commands/OdeDialog.h"
 #include "commands/YInitDialog.h"
 #include "commands/calculation_commands.h"

@@ -1,4 +1,5 @@
 #pragma once
-// The program's message boxes: a title and a text, on the desktop.
+// A message box owned by the desktop, with a title and a text; returns when
+// the user has closed it.
 
 void showDesktopMessage(const char* title, const char* text);
