@@ -1,6 +1,6 @@
 #include "resources/HelpTableTypes.h"
 #include "platform/ResourceStore.h"
-#include "resources/Tables.h"
+#include "resources/ResourceTables.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "tests/resources/XpmImage.h"
 #include "platform/ResourceStore.h"
 #include "resources/ResourceIds.h"
-#include "resources/Tables.h"
+#include "resources/ResourceTables.h"
 
 #include <gtest/gtest.h>
 
