@@ -2,7 +2,7 @@
 #include "app/AboutDialog.h"
 #include "app/CalcWindow.h"
 #include "app/CloseDialog.h"
-#include "commands/DialogFields.h"
+#include "platform/DialogButtons.h"
 #include "platform/IMenuBar.h"
 #include "resources/ResourceIds.h"
 

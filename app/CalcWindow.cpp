@@ -1,7 +1,7 @@
 #include "app/CalcWindow.h"
 #include "app/CalcHelpHandler.h"
-#include "app/ReadableFile.h"
-#include "app/SettingsProfile.h"
+#include "app/readable_file.h"
+#include "app/settings_profile.h"
 #include "platform/IColor.h"
 #include "resources/ResourceIds.h"
 

@@ -6,7 +6,7 @@
 #include "app/CalcCommandHandler.h"
 #include "app/EditMenuHandler.h"
 #include "commands/CommandContext.h"
-#include "commands/SolveOdeRuns.h"
+#include "app/SolveOdeRuns.h"
 #include "engine/CalcEngine.h"
 #include "platform/IAccelerator.h"
 #include "platform/IFlyOverHelpHandler.h"

@@ -1,5 +1,5 @@
 #include "app/CloseDialog.h"
-#include "commands/DialogFields.h"
+#include "platform/DialogButtons.h"
 #include "resources/ResourceIds.h"
 
 CloseDialog::CloseDialog(IWindow* owner) : IFrameWindow(DLG_CLOSE, owner, IFrameWindow::tryDialogResource)

@@ -1,6 +1,6 @@
 #include "app/CalcWindow.h"
-#include "app/ReadableFile.h"
-#include "commands/desktop_message.h"
+#include "app/readable_file.h"
+#include "platform/DesktopMessage.h"
 #include "platform/IException.h"
 #include "platform/IMessageBox.h"
 #include "platform/UndoStep.h"

@@ -1,4 +1,4 @@
-#include "app/ProgramEntry.h"
+#include "app/program_entry.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>

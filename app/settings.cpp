@@ -1,5 +1,5 @@
 #include "app/CalcWindow.h"
-#include "app/SettingsProfile.h"
+#include "app/settings_profile.h"
 #include "platform/Desktop.h"
 #include "platform/DosBeep.h"
 #include "platform/IException.h"

@@ -1,6 +1,7 @@
 #include "commands/IntegrationDialog.h"
 
-#include "commands/DialogFields.h"
+#include "commands/dialog_fields.h"
+#include "platform/DialogButtons.h"
 #include "resources/ResourceIds.h"
 
 IntegrationDialog::IntegrationDialog(IString* xStart, IString* xEnd, IString* tolerance, IWindow* owner)

@@ -1,6 +1,7 @@
 #include "commands/OdeDialog.h"
 
-#include "commands/DialogFields.h"
+#include "commands/dialog_fields.h"
+#include "platform/DialogButtons.h"
 #include "resources/ResourceIds.h"
 
 OdeDialog::OdeDialog(IString* xStart, IString* xEnd, IString* firstStep, IString* tolerance, int* minimize,

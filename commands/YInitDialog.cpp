@@ -1,6 +1,7 @@
 #include "commands/YInitDialog.h"
 
-#include "commands/DialogFields.h"
+#include "commands/dialog_fields.h"
+#include "platform/DialogButtons.h"
 #include "resources/ResourceIds.h"
 
 YInitDialog::YInitDialog(IString* prompt, IString* label, IString* value, IWindow* owner)

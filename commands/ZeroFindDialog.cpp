@@ -1,6 +1,7 @@
 #include "commands/ZeroFindDialog.h"
 
-#include "commands/DialogFields.h"
+#include "commands/dialog_fields.h"
+#include "platform/DialogButtons.h"
 #include "resources/ResourceIds.h"
 
 ZeroFindDialog::ZeroFindDialog(IString* x1, IString* x2, IString* tolerance, IWindow* owner)

@@ -1,7 +1,7 @@
 #include "commands/calculation_commands.h"
 #include "commands/engine_use.h"
 #include "commands/input_line.h"
-#include "commands/result_lines.h"
+#include "commands/ResultLines.h"
 #include "engine/double_limits.h"
 
 void calculateCommand(const CommandContext& context)

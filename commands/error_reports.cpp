@@ -1,6 +1,6 @@
 #include "commands/error_reports.h"
 #include "commands/command_input.h"
-#include "commands/desktop_message.h"
+#include "platform/DesktopMessage.h"
 #include "engine/CalcEngine.h"
 #include "platform/IMultiLineEdit.h"
 #include "platform/IRange.h"

@@ -1,5 +1,5 @@
 #include "commands/input_line.h"
-#include "commands/DialogFields.h"
+#include "platform/DialogButtons.h"
 #include "commands/engine_use.h"
 #include "commands/error_reports.h"
 #include "platform/IFrameWindow.h"

@@ -5,7 +5,7 @@
 // and the statistics of a data list. Operations return result codes, negative
 // for errors, and throw nothing. All state belongs to the engine object.
 
-#include "engine/evaluation_plan.h"
+#include "engine/EvaluationPlan.h"
 
 #include <cstdint>
 #include <stop_token>

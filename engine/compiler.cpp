@@ -1,5 +1,5 @@
 #include "engine/CalcEngine.h"
-#include "engine/slot_groups.h"
+#include "engine/SlotGroups.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ResourceTypes.h"
+#include "resources/ResourceTypes.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // matches the character the key produces, case-sensitively, with exactly its
 // Ctrl and Alt; a virtual-key entry matches the key with exactly its modifiers.
 
-#include "platform/ResourceTypes.h"
+#include "resources/ResourceTypes.h"
 
 class QKeyEvent;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the controls of a dialog template on a client widget.
 
-#include "platform/ResourceTypes.h"
+#include "resources/ResourceTypes.h"
 
 #include <QRect>
 #include <QSize>

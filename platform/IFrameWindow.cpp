@@ -7,7 +7,7 @@
 #include "platform/PixmapLoader.h"
 #include "platform/ResourceLookup.h"
 #include "platform/ResourceStore.h"
-#include "platform/SystemIds.h"
+#include "resources/SystemIds.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowId.h"
 

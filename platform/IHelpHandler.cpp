@@ -1,7 +1,7 @@
 #include "platform/IHelpHandler.h"
 #include "platform/ICommandEvent.h"
 #include "platform/IHelpWindow.h"
-#include "platform/SystemIds.h"
+#include "resources/SystemIds.h"
 
 IBase::Boolean IHelpHandler::dispatchHandlerEvent(IEvent& event)
 {

@@ -1,42 +1,45 @@
 #include "platform/IThread.h"
+#include "platform/IException.h"
+#include "platform/MainThreadCall.h"
 
-#include <QApplication>
 #include <QThread>
-#include <utility>
+
+namespace {
+
+QThread::Priority qtPriority(IThread::PriorityClass priorityClass)
+{
+    return priorityClass == IThread::idleTime ? QThread::IdlePriority : QThread::NormalPriority;
+}
+
+}  // namespace
+
+IThread& IThread::setPriority(PriorityClass priorityClass)
+{
+    priorityClass_ = priorityClass;
+    return *this;
+}
+
+void IThread::start(std::function<void()> function)
+{
+    QThread* thread = QThread::create([function = std::move(function)] {
+        try {
+            function();
+        } catch (...) {
+            postToMainThread([failure = std::current_exception()] { std::rethrow_exception(failure); });
+        }
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(qtPriority(priorityClass_));
+    // A thread the system refuses (too many threads, no memory for its stack)
+    // neither runs nor finishes, and QThread only warns.
+    if (!thread->isRunning() && !thread->isFinished()) {
+        delete thread;
+        throw IException("The thread cannot be started");
+    }
+}
 
 ICurrentThread& IThread::current()
 {
     thread_local ICurrentThread thread;
     return thread;
-}
-
-void ICurrentThread::processMsgs()
-{
-    // The loop ends when the main frame closes, not with the last window.
-    QApplication::setQuitOnLastWindowClosed(false);
-    if (!stopRequested_)
-        QApplication::exec();
-    stopRequested_ = false;
-    rethrowDeferredException();
-}
-
-void ICurrentThread::stopProcessingMsgs()
-{
-    stopRequested_ = true;
-    // Without a running loop, exit() would keep the next modal loop from running.
-    if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
-}
-
-void ICurrentThread::deferException(std::exception_ptr exception)
-{
-    if (!deferred_)
-        deferred_ = exception;
-    stopProcessingMsgs();
-}
-
-void ICurrentThread::rethrowDeferredException()
-{
-    if (deferred_)
-        std::rethrow_exception(std::exchange(deferred_, nullptr));
 }

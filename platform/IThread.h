@@ -1,25 +1,9 @@
 #pragma once
-// The current thread's message loop, and threads that the program starts.
+// Threads that the program starts; current() gives the calling thread's message loop.
 
-#include <exception>
+#include "platform/ICurrentThread.h"
+
 #include <functional>
-
-class ICurrentThread {
-public:
-    // Fetches and dispatches events until the loop is told to stop (the main
-    // frame closes), then rethrows an exception that a handler raised meanwhile.
-    void processMsgs();
-
-    // Used by the layer: end the loop, with or without an exception to rethrow.
-    void stopProcessingMsgs();
-    void deferException(std::exception_ptr exception);
-    // Used by the layer after a modal loop: throws the exception that ended it.
-    void rethrowDeferredException();
-
-private:
-    bool stopRequested_ = false;
-    std::exception_ptr deferred_;
-};
 
 class IThread {
 public:

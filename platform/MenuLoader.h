@@ -3,7 +3,7 @@
 // id (QAction::data()); system-command items are marked with the property
 // "systemCommand". Key hints stay text: no item gets a Qt shortcut.
 
-#include "platform/ResourceTypes.h"
+#include "resources/ResourceTypes.h"
 
 class QMenuBar;
 

@@ -2,7 +2,8 @@
 // Lookup of the program's own resources by id. The tables are defined in
 // resources/ and linked into the program; an id without a resource gives nullptr.
 
-#include "ResourceTypes.h"
+#include "resources/HelpTableTypes.h"
+#include "resources/ResourceTypes.h"
 
 #include <cstdint>
 
@@ -11,3 +12,5 @@ const AcceleratorTable* findAcceleratorResource(std::uint32_t id);
 const char* findStringResource(std::uint32_t id);
 const DialogTemplate* findDialogResource(std::uint32_t id);
 const PixmapResource* findPixmapResource(std::uint32_t id);  // bitmaps and the icon
+const HelpTable* findHelpTableResource(std::uint32_t id);
+const HelpSubtable* findHelpSubtableResource(std::uint32_t id);

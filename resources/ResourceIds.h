@@ -2,7 +2,7 @@
 // Ids shared by the menu, the keys, the tool bar, the string table, the
 // dialog templates and the help table: one number per command or window.
 
-#include "platform/SystemIds.h"
+#include "resources/SystemIds.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "resources/Tables.h"
+#include "resources/ResourceTables.h"
 #include "resources/ResourceIds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/faults/FaultFolder.h"
 
-#include "app/SettingsProfile.h"
+#include "app/settings_profile.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>

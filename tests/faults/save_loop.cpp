@@ -5,11 +5,11 @@
 // profile's place before each save.
 
 #include "app/CalcWindow.h"
-#include "app/SettingsProfile.h"
+#include "app/settings_profile.h"
 #include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"
-#include "tests/faults/SaveVersions.h"
-#include "tests/support/GarbageProfile.h"
+#include "tests/faults/save_versions.h"
+#include "tests/support/garbage_profile.h"
 
 #include <QApplication>
 #include <QDir>

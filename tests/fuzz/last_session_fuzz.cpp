@@ -2,7 +2,7 @@
 // it into an edit window. Whatever was read must survive a save and a second
 // load unchanged.
 
-#include "app/ReadableFile.h"
+#include "app/readable_file.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IMultiLineEdit.h"
 #include "resources/ResourceIds.h"

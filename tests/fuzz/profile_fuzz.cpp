@@ -3,7 +3,7 @@
 // come out. Every value read must survive being written to a new profile and
 // read again.
 
-#include "app/SettingsProfile.h"
+#include "app/settings_profile.h"
 #include "platform/IException.h"
 #include "platform/IProfile.h"
 #include "platform/LittleEndian.h"
