@@ -1,8 +1,8 @@
 #include "commands/calculation_commands.h"
-#include "commands/engine_use.h"
 #include "commands/input_line.h"
 #include "commands/result_lines.h"
 #include "engine/double_limits.h"
+#include "engine/expression_set.h"
 
 void calculateCommand(const CommandContext& context)
 {

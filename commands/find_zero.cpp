@@ -1,8 +1,8 @@
 #include "commands/ZeroFindDialog.h"
 #include "commands/calculation_commands.h"
-#include "commands/engine_use.h"
 #include "commands/input_line.h"
 #include "commands/result_lines.h"
+#include "engine/expression_set.h"
 
 #include <memory>
 
