@@ -6,7 +6,7 @@
 
 void calculateCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeCalculate, calculateCutMarks);
+    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeCalculate, resultCutMarks);
     if (!input)
         return;
     // No variable compiles in this mode, so x takes no part in the value.

@@ -8,7 +8,7 @@
 
 void findZeroCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeFindZero, findZeroCutMarks);
+    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeFindZero, resultCutMarks);
     if (!input)
         return;
     IString x1Text("0.0"), x2Text("0.0"), toleranceText("1.0e-5");
