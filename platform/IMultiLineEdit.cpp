@@ -1,5 +1,6 @@
 #include "platform/IMultiLineEdit.h"
 #include "platform/CrLfTextFile.h"
+#include "platform/EditStyle.h"
 #include "platform/IAccessError.h"
 #include "platform/IFont.h"
 #include "platform/LongLineTextEdit.h"
@@ -19,13 +20,7 @@ IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner
                                unsigned style)
 {
     auto* edit = newControl<LongLineTextEdit>(parent, rectangle);
-    edit->setLineWrapMode((style & wordWrap) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    edit->setVerticalScrollBarPolicy((style & verticalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy((style & horizontalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    if (!(style & border))
-        edit->setFrameShape(QFrame::NoFrame);
-    edit->setReadOnly((style & readOnly) != 0);
-    edit->setTabChangesFocus((style & ignoreTab) != 0);
+    applyEditStyle(*edit, style);
     initialize(edit, id, parent, owner);
 }
 
