@@ -3,7 +3,6 @@
 #include "platform/ICommandEvent.h"
 #include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
-#include "resources/ResourceIds.h"
 
 void showFieldTexts(std::initializer_list<FieldText> fields)
 {

@@ -5,7 +5,7 @@
 
 #include "platform/IBase.h"
 #include "platform/IString.h"
-#include "resources/ResourceIds.h"
+#include "platform/SystemIds.h"
 
 #include <functional>
 #include <initializer_list>

@@ -4,7 +4,7 @@
 #include "resources/ResourceIds.h"
 
 YInitDialog::YInitDialog(IString* prompt, IString* label, IString* value, IWindow* owner)
-    : IFrameWindow(IResourceId(DLG_Y_INIT), owner, dialogResource), prompt(prompt), value(value), label(label)
+    : IFrameWindow(IResourceId(DLG_Y_INIT), owner, dialogResource), value(value)
 {
     handleEventsFor(this);
     valueField = std::make_unique<IEntryField>(EF_Y_VALUE, this);

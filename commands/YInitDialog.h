@@ -20,9 +20,7 @@ protected:
 
 private:
     std::unique_ptr<IStaticText> promptText;
-    IString* prompt;
     std::unique_ptr<IEntryField> valueField;
     IString* value;
     std::unique_ptr<IStaticText> labelText;
-    IString* label;
 };

@@ -8,14 +8,14 @@
 
 IGroupBox::IGroupBox(unsigned long id, IWindow* dialog)
 {
-    initialize(&requireControl<QGroupBox>(dialog, id), id, dialog, dialog, false);
+    initialize(&requireControl<QGroupBox>(dialog, id), id, dialog, false);
 }
 
 IGroupBox::IGroupBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
     auto* box = newControl<QGroupBox>(parent, rectangle);
     drawTitleOnFrame(*box);
-    initialize(box, id, parent, owner);
+    initialize(box, id, owner);
 }
 
 IGroupBox& IGroupBox::setText(const IString& text)

@@ -21,7 +21,7 @@ IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner
 {
     auto* edit = newControl<LongLineTextEdit>(parent, rectangle);
     applyEditStyle(*edit, style);
-    initialize(edit, id, parent, owner);
+    initialize(edit, id, owner);
 }
 
 QPlainTextEdit* IMultiLineEdit::editor() const { return static_cast<QPlainTextEdit*>(widget()); }

@@ -7,14 +7,14 @@
 
 IPushButton::IPushButton(unsigned long id, IWindow* dialog)
 {
-    initialize(&requireControl<QPushButton>(dialog, id), id, dialog, dialog, false);
+    initialize(&requireControl<QPushButton>(dialog, id), id, dialog, false);
 }
 
 IPushButton::IPushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
     auto* button = newControl<QPushButton>(parent, rectangle);
     button->setFocusPolicy(Qt::ClickFocus);
-    initialize(button, id, parent, owner);
+    initialize(button, id, owner);
     sendPressesToOwner(*button, *this);
 }
 
