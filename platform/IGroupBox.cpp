@@ -1,15 +1,9 @@
 #include "platform/IGroupBox.h"
-#include "platform/ControlLookup.h"
 #include "platform/GroupBoxFrame.h"
 #include "platform/NewControl.h"
 #include "platform/TextConversion.h"
 
 #include <QGroupBox>
-
-IGroupBox::IGroupBox(unsigned long id, IWindow* dialog)
-{
-    initialize(&requireControl<QGroupBox>(dialog, id), id, dialog, false);
-}
 
 IGroupBox::IGroupBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {

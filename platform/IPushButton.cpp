@@ -1,14 +1,8 @@
 #include "platform/IPushButton.h"
-#include "platform/ControlLookup.h"
 #include "platform/NewControl.h"
 #include "platform/TextConversion.h"
 
 #include <QPushButton>
-
-IPushButton::IPushButton(unsigned long id, IWindow* dialog)
-{
-    initialize(&requireControl<QPushButton>(dialog, id), id, dialog, false);
-}
 
 IPushButton::IPushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
