@@ -4,18 +4,24 @@
 #include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
 
-void showFieldTexts(std::initializer_list<FieldText> fields)
+DialogFields::DialogFields(IWindow& dialog, std::initializer_list<Field> fields)
 {
-    for (const FieldText& each : fields)
-        each.field->setText(*each.text);
-    for (const FieldText& each : fields)
-        each.field->selectRange();
+    for (const Field& each : fields)
+        entries.push_back({std::make_unique<IEntryField>(each.id, &dialog), each.text});
+    for (const Entry& entry : entries)
+        entry.field->setText(*entry.text);
+    for (const Entry& entry : entries)
+        entry.field->selectRange();
 }
 
-void copyFieldTexts(std::initializer_list<FieldText> fields)
+DialogFields::~DialogFields() = default;
+
+IEntryField& DialogFields::first() const { return *entries.front().field; }
+
+void DialogFields::copyTexts() const
 {
-    for (const FieldText& each : fields)
-        *each.text = each.field->text();
+    for (const Entry& entry : entries)
+        *entry.text = entry.field->text();
 }
 
 IBase::Boolean answerOkOrCancel(IFrameWindow& dialog, const ICommandEvent& event,

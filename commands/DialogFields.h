@@ -9,20 +9,39 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 class ICommandEvent;
 class IEntryField;
 class IFrameWindow;
+class IWindow;
 
 inline constexpr unsigned long dialogCancelled = PB_CANCEL;
 
-struct FieldText {
-    IEntryField* field;
-    IString* text;
-};
+// The entry fields of a loaded dialog, each with the caller's text it shows
+// and, after OK, holds what was entered.
+class DialogFields {
+public:
+    struct Field {
+        unsigned long id;
+        IString* text;
+    };
 
-void showFieldTexts(std::initializer_list<FieldText> fields);
-void copyFieldTexts(std::initializer_list<FieldText> fields);
+    DialogFields(IWindow& dialog, std::initializer_list<Field> fields);
+    ~DialogFields();
+
+    IEntryField& first() const;
+    void copyTexts() const;
+
+private:
+    struct Entry {
+        std::unique_ptr<IEntryField> field;
+        IString* text;
+    };
+
+    std::vector<Entry> entries;
+};
 
 // The dialog's answer to a command event; writeBack runs for OK before the dialog ends.
 IBase::Boolean answerOkOrCancel(IFrameWindow& dialog, const ICommandEvent& event,
