@@ -5,18 +5,12 @@
 #include "platform/IException.h"
 #include "platform/IMessageBox.h"
 #include "platform/IProfile.h"
-#include "platform/LittleEndian.h"
 #include "resources/ResourceIds.h"
 
 namespace {
 
 constexpr unsigned long failureTone = 750;
 constexpr unsigned long failureToneLength = 500;
-
-std::int32_t storedInt32(const IProfile& profile, const char* key)
-{
-    return littleEndianInt32(profile.elementOfLengthWithKey(key, int32RecordLength));
-}
 
 IColor storedColor(const IProfile& profile, const char* key)
 {
@@ -39,24 +33,24 @@ void loadColors(const IProfile& profile, IMultiLineEdit& editControl)
 // keeps its name so that existing profiles still load.
 void saveEngineOptions(IProfile& profile, const CalcEngine& engine)
 {
-    profile.addOrReplaceElementWithKey("Uses360DegSystem", littleEndianBytes(engine.degreeMode));
-    profile.addOrReplaceElementWithKey("UsesMultithreading", littleEndianBytes(engine.minimizeWhileCalculating));
+    profile.addOrReplaceElementWithKey("Uses360DegSystem", long(engine.degreeMode));
+    profile.addOrReplaceElementWithKey("UsesMultithreading", long(engine.minimizeWhileCalculating));
 }
 
 void loadEngineOptions(const IProfile& profile, CalcEngine& engine, IMenuBar& menuBar)
 {
-    const std::int32_t degrees = storedInt32(profile, "Uses360DegSystem");
+    const std::int32_t degrees = profile.integerWithKey("Uses360DegSystem");
     engine.setDegreeMode(degrees);
     menuBar.checkItem(degrees ? CMD_USE_DEGREES : CMD_USE_RADIANS);
-    engine.setMinimizeWhileCalculating(storedInt32(profile, "UsesMultithreading"));
+    engine.setMinimizeWhileCalculating(profile.integerWithKey("UsesMultithreading"));
 }
 
 void saveFont(IProfile& profile, const IFont& font)
 {
     profile.addOrReplaceElementWithKey("FontName", font.name());
     profile.addOrReplaceElementWithKey("FontSize", long(font.pointSize()));
-    profile.addOrReplaceElementWithKey("FontIsItalic", littleEndianBytes(font.isItalic() ? 1 : 0));
-    profile.addOrReplaceElementWithKey("FontIsBold", littleEndianBytes(font.isBold() ? storedBold : 0));
+    profile.addOrReplaceElementWithKey("FontIsItalic", long(font.isItalic() ? 1 : 0));
+    profile.addOrReplaceElementWithKey("FontIsBold", long(font.isBold() ? storedBold : 0));
 }
 
 void loadFont(const IProfile& profile, IFont& font, IMultiLineEdit& editControl)
@@ -65,8 +59,8 @@ void loadFont(const IProfile& profile, IFont& font, IMultiLineEdit& editControl)
     const std::int32_t size = profile.integerWithKey("FontSize");
     const bool sane = size >= smallestFontSize && size <= largestFontSize;
     font.setPointSize(sane ? static_cast<unsigned long>(size) : IFont().pointSize());
-    font.setItalic(storedInt32(profile, "FontIsItalic") != 0);
-    font.setBold(storedInt32(profile, "FontIsBold") != 0);
+    font.setItalic(profile.integerWithKey("FontIsItalic") != 0);
+    font.setBold(profile.integerWithKey("FontIsBold") != 0);
     editControl.setFont(font);
 }
 

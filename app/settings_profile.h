@@ -15,7 +15,6 @@ inline constexpr const char* profileApplicationName = "Tolvanix";
 
 inline constexpr unsigned long colorRecordLength = 16;
 inline constexpr unsigned long frameRectRecordLength = 16;
-inline constexpr unsigned long int32RecordLength = 4;
 inline constexpr unsigned long toolBarLocationRecordLength = 1;
 inline constexpr std::int32_t storedBold = 32;
 

@@ -1,6 +1,7 @@
 #include "bench/agreement.h"
 #include "bench/cases.h"
 #include "engine/CalcEngine.h"
+#include "engine/expression_set.h"
 
 #include <muParser.h>
 
@@ -80,15 +81,7 @@ struct Compile {
 
 int compile(CalcEngine& engine, const std::string& text)
 {
-    engine.variableMode = CalcEngine::modeIntegration;
-    engine.expressionCount = 1;
-    return engine.compile(text.c_str());
-}
-
-void release(CalcEngine& engine)
-{
-    engine.releaseExpressions();
-    engine.releaseTables();
+    return compileSet(engine, CalcEngine::modeIntegration, {text.c_str()});
 }
 
 constexpr std::array<double, 4> points{0.5, 1.0, 2.5, 7.25};
@@ -126,7 +119,7 @@ std::string prepare(Compile& c, const LongText& text)
     if (c.engine.opCount[0] != c.text.operators)
         return "the engine counts another number of operators";
     const std::vector<double> engine = byEngine(c);
-    release(c.engine);
+    leaveEngineEmpty(c.engine);
     std::vector<double> peer;
     try {
         peer = byPieces(c, c.text.pieces);
@@ -145,7 +138,7 @@ std::string prepareNesting(Compile& c, std::uint32_t depth)
     if (c.engine.opCount[0] != depth)
         return "the engine counts another number of operators";
     const std::vector<double> engine{c.engine.evaluate(0.0)};
-    release(c.engine);
+    leaveEngineEmpty(c.engine);
     return disagreement("native", engine, {depth + 1.0}, Match::exact);
 }
 
@@ -154,7 +147,7 @@ void registerEngine(const std::string& name, const std::shared_ptr<Compile>& c, 
     registerTimed(name + "engine", check, [c](benchmark::State& state) {
         for (auto _ : state) {
             benchmark::DoNotOptimize(compile(c->engine, c->text.text));
-            release(c->engine);
+            leaveEngineEmpty(c->engine);
         }
     })->Unit(benchmark::kMicrosecond);
 }

@@ -1,5 +1,6 @@
 #include "bench/agreement.h"
 #include "bench/cases.h"
+#include "platform/EditStyle.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IMultiLineEdit.h"
 #include "resources/ResourceIds.h"
@@ -16,9 +17,9 @@ namespace {
 // holding a 1 MB expression on one line with the cursor at its end, as a
 // paste leaves it.
 struct Editors {
+    static constexpr unsigned style = IMultiLineEdit::verticalScroll | IMultiLineEdit::horizontalScroll;
     IFrameWindow frame{"Tolvanix bench", WND_MAIN};
-    IMultiLineEdit edit{FID_CLIENT, &frame, &frame, IRectangle(),
-                        IMultiLineEdit::verticalScroll | IMultiLineEdit::horizontalScroll};
+    IMultiLineEdit edit{FID_CLIENT, &frame, &frame, IRectangle(), style};
     QPlainTextEdit bare;
     IString line;
 
@@ -29,10 +30,7 @@ struct Editors {
             text += "1+2*3-4/5+";
         line = IString((text + "1").c_str());
         frame.setClient(&edit);
-        bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-        bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        bare.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        bare.setFrameShape(QFrame::NoFrame);
+        applyEditStyle(bare, style);
         for (QPlainTextEdit* editor : {program(), &bare})
             editor->setFixedSize(760, 500);
         frame.show();

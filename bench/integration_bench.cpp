@@ -2,7 +2,7 @@
 #include "bench/cases.h"
 #include "bench/expressions.h"
 #include "engine/CalcEngine.h"
-#include "tests/support/compile_set.h"
+#include "engine/expression_set.h"
 #include "engine/simpson.h"
 
 #include <muParser.h>

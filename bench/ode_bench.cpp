@@ -1,6 +1,7 @@
 #include "bench/agreement.h"
 #include "bench/cases.h"
 #include "engine/CalcEngine.h"
+#include "engine/expression_set.h"
 #include "engine/runge_kutta_fehlberg.h"
 
 #include <muParser.h>
@@ -99,13 +100,11 @@ template <typename RightHandSide>
 std::string prepare(Ode& o, const std::vector<std::string>& texts, RightHandSide native, std::uint32_t loops)
 {
     o.engine.setDegreeMode(0);
-    o.engine.variableMode = CalcEngine::modeSolveOde;
-    o.engine.expressionCount = static_cast<std::uint32_t>(texts.size());
-    for (const std::string& text : texts) {
-        if (o.engine.compile(text.c_str()) != CalcEngine::resultOk) {
-            return "the engine does not compile " + text;
-        }
-    }
+    std::vector<const char*> lines;
+    for (const std::string& text : texts)
+        lines.push_back(text.c_str());
+    if (compileSet(o.engine, CalcEngine::modeSolveOde, lines) != CalcEngine::resultOk)
+        return "the engine does not compile the system";
     std::vector<double> peer;
     try {
         bindParsers(o, texts);

@@ -1,12 +1,10 @@
 #pragma once
 // Asks for the two start values and the tolerance of Find Zero.
 
+#include "commands/DialogFields.h"
 #include "platform/ICommandHandler.h"
-#include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IString.h"
-
-#include <memory>
 
 class ZeroFindDialog : public IFrameWindow, public ICommandHandler {
 public:
@@ -18,10 +16,5 @@ protected:
     Boolean command(ICommandEvent& event) override;
 
 private:
-    std::unique_ptr<IEntryField> x1Field;
-    IString* x1;
-    std::unique_ptr<IEntryField> x2Field;
-    IString* x2;
-    std::unique_ptr<IEntryField> toleranceField;
-    IString* tolerance;
+    DialogFields fields;
 };

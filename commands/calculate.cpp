@@ -1,12 +1,12 @@
 #include "commands/calculation_commands.h"
-#include "commands/engine_use.h"
 #include "commands/input_line.h"
 #include "commands/ResultLines.h"
 #include "engine/double_limits.h"
+#include "engine/expression_set.h"
 
 void calculateCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeCalculate, calculateCutMarks);
+    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeCalculate, resultCutMarks);
     if (!input)
         return;
     // No variable compiles in this mode, so x takes no part in the value.

@@ -14,9 +14,9 @@ struct InputLine {
 // Stripped from both ends of an input line.
 inline constexpr const char* inputBlanks = " \t\r";
 
-inline constexpr std::array<const char*, 2> calculateCutMarks{" =", "|"};
+// Calculate and Find Zero.
+inline constexpr std::array<const char*, 2> resultCutMarks{" =", "|"};
 inline constexpr std::array<const char*, 3> integrationCutMarks{" =", "|", "\r"};
-inline constexpr std::array<const char*, 2> findZeroCutMarks{" =", "|"};
 // Statistic and the equation lines of Solve ODE.
 inline constexpr std::array<const char*, 1> commentCutMark{"|"};
 

@@ -1,14 +1,14 @@
 #include "commands/ZeroFindDialog.h"
 #include "commands/calculation_commands.h"
-#include "commands/engine_use.h"
 #include "commands/input_line.h"
 #include "commands/ResultLines.h"
+#include "engine/expression_set.h"
 
 #include <memory>
 
 void findZeroCommand(const CommandContext& context)
 {
-    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeFindZero, findZeroCutMarks);
+    const std::optional<InputLine> input = compileCursorLine(context, CalcEngine::modeFindZero, resultCutMarks);
     if (!input)
         return;
     IString x1Text("0.0"), x2Text("0.0"), toleranceText("1.0e-5");

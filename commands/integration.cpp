@@ -1,8 +1,8 @@
 #include "commands/IntegrationDialog.h"
 #include "commands/calculation_commands.h"
-#include "commands/engine_use.h"
 #include "commands/input_line.h"
 #include "commands/ResultLines.h"
+#include "engine/expression_set.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 
 ICheckBox::ICheckBox(unsigned long id, IWindow* dialog)
 {
-    initialize(&requireControl<QCheckBox>(dialog, id), id, dialog, dialog, false);
+    initialize(&requireControl<QCheckBox>(dialog, id), id, dialog, false);
 }
 
 ICheckBox& ICheckBox::select(Boolean checked)

@@ -19,7 +19,7 @@ IComboBox::IComboBox(unsigned long id, IWindow* parent, IWindow* owner, const IR
     layout->addStretch();
     if ((style & visible) == 0)
         box->hide();
-    initialize(box, id, parent, owner);
+    initialize(box, id, owner);
     QObject::connect(field, &QComboBox::activated, box, [this] {
         IEvent chosen(this, IEvent::selection, std::uint32_t(this->id()));
         dispatchEvent(*this, chosen);

@@ -9,5 +9,4 @@ public:
     explicit ICommandEvent(const IEvent& event) : IEvent(event) {}
 
     unsigned long commandId() const { return parameter1() & 0xFFFFu; }
-    bool isSystemCommand() const { return type() == systemCommand; }
 };

@@ -6,7 +6,7 @@
 
 IEntryField::IEntryField(unsigned long id, IWindow* dialog)
 {
-    initialize(&requireControl<QLineEdit>(dialog, id), id, dialog, dialog, false);
+    initialize(&requireControl<QLineEdit>(dialog, id), id, dialog, false);
 }
 
 IEntryField& IEntryField::setText(const IString& text)

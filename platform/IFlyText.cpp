@@ -12,7 +12,7 @@ IFlyText::IFlyText(unsigned long id, IWindow* owner)
     label->setForegroundRole(QPalette::ToolTipText);
     label->setBackgroundRole(QPalette::ToolTipBase);
     label->setAutoFillBackground(true);
-    initialize(label, id, nullptr, owner);
+    initialize(label, id, owner);
 }
 
 IFlyText& IFlyText::setText(const IString& text)

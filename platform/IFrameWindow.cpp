@@ -68,7 +68,7 @@ void IFrameWindow::createFrame(const IString& title, unsigned long id, IWindow* 
 {
     auto* frame = new QMainWindow(owner ? owner->widget()->window() : nullptr, Qt::Window);
     frame->setWindowTitle(toQString(title));
-    initialize(frame, id, nullptr, owner);
+    initialize(frame, id, owner);
 }
 
 // As a desktop shell places a new main window: a good part of the screen,
@@ -94,7 +94,7 @@ void IFrameWindow::loadDialog(const DialogTemplate& dialog, IWindow* owner)
     buildDialog(dialog, *client);
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     isDialog_ = true;
-    initialize(frame, dialog.id, nullptr, owner);
+    initialize(frame, dialog.id, owner);
     for (QPushButton* button : client->findChildren<QPushButton*>())
         sendPresses(*button, windowId(*button), *this);
 }

@@ -1,21 +1,15 @@
 #include "platform/IGroupBox.h"
-#include "platform/ControlLookup.h"
 #include "platform/GroupBoxFrame.h"
 #include "platform/NewControl.h"
 #include "platform/TextConversion.h"
 
 #include <QGroupBox>
 
-IGroupBox::IGroupBox(unsigned long id, IWindow* dialog)
-{
-    initialize(&requireControl<QGroupBox>(dialog, id), id, dialog, dialog, false);
-}
-
 IGroupBox::IGroupBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
     auto* box = newControl<QGroupBox>(parent, rectangle);
     drawTitleOnFrame(*box);
-    initialize(box, id, parent, owner);
+    initialize(box, id, owner);
 }
 
 IGroupBox& IGroupBox::setText(const IString& text)

@@ -62,7 +62,7 @@ IInfoArea::IInfoArea(IFrameWindow* frame, unsigned long id)
     auto* label = new QLabel(statusBar);
     label->setTextFormat(Qt::PlainText);
     statusBar->addWidget(label, 1);
-    initialize(label, id, frame, frame);
+    initialize(label, id, frame);
     connectMenus(*frame);
 }
 

@@ -6,7 +6,7 @@ IMultiCellCanvas::IMultiCellCanvas(unsigned long id, IWindow* parent, IWindow* o
 {
     auto* canvas = newControl<QWidget>(parent, rectangle);
     new CellLayout(canvas);
-    initialize(canvas, id, parent, owner);
+    initialize(canvas, id, owner);
 }
 
 CellLayout* IMultiCellCanvas::grid() const { return static_cast<CellLayout*>(widget()->layout()); }

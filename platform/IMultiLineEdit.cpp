@@ -1,5 +1,6 @@
 #include "platform/IMultiLineEdit.h"
 #include "platform/CrLfTextFile.h"
+#include "platform/EditStyle.h"
 #include "platform/IAccessError.h"
 #include "platform/IFont.h"
 #include "platform/LongLineTextEdit.h"
@@ -19,14 +20,8 @@ IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow* owner
                                unsigned style)
 {
     auto* edit = newControl<LongLineTextEdit>(parent, rectangle);
-    edit->setLineWrapMode((style & wordWrap) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    edit->setVerticalScrollBarPolicy((style & verticalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy((style & horizontalScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    if (!(style & border))
-        edit->setFrameShape(QFrame::NoFrame);
-    edit->setReadOnly((style & readOnly) != 0);
-    edit->setTabChangesFocus((style & ignoreTab) != 0);
-    initialize(edit, id, parent, owner);
+    applyEditStyle(*edit, style);
+    initialize(edit, id, owner);
 }
 
 QPlainTextEdit* IMultiLineEdit::editor() const { return static_cast<QPlainTextEdit*>(widget()); }

@@ -1,20 +1,14 @@
 #include "platform/IPushButton.h"
-#include "platform/ControlLookup.h"
 #include "platform/NewControl.h"
 #include "platform/TextConversion.h"
 
 #include <QPushButton>
 
-IPushButton::IPushButton(unsigned long id, IWindow* dialog)
-{
-    initialize(&requireControl<QPushButton>(dialog, id), id, dialog, dialog, false);
-}
-
 IPushButton::IPushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
     auto* button = newControl<QPushButton>(parent, rectangle);
     button->setFocusPolicy(Qt::ClickFocus);
-    initialize(button, id, parent, owner);
+    initialize(button, id, owner);
     sendPressesToOwner(*button, *this);
 }
 

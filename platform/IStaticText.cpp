@@ -7,14 +7,14 @@
 
 IStaticText::IStaticText(unsigned long id, IWindow* dialog)
 {
-    initialize(&requireControl<QLabel>(dialog, id), id, dialog, dialog, false);
+    initialize(&requireControl<QLabel>(dialog, id), id, dialog, false);
 }
 
 IStaticText::IStaticText(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
     auto* label = newControl<QLabel>(parent, rectangle);
     label->setTextFormat(Qt::PlainText);
-    initialize(label, id, parent, owner);
+    initialize(label, id, owner);
 }
 
 IStaticText& IStaticText::setAlignment(Alignment alignment)
@@ -37,15 +37,8 @@ IStaticText& IStaticText::setColor(ColorArea area, const IColor& color)
     return *this;
 }
 
-IColor IStaticText::color(ColorArea area) const
-{
-    return IColor::fromQColor(widget()->palette().color(area == foreground ? QPalette::WindowText : QPalette::Window));
-}
-
 IStaticText& IStaticText::setText(const IString& text)
 {
     static_cast<QLabel*>(widget())->setText(toQString(text));
     return *this;
 }
-
-IString IStaticText::text() const { return toIString(static_cast<QLabel*>(widget())->text()); }

@@ -18,8 +18,6 @@ public:
     IStaticText& setAlignment(Alignment alignment);
     // Background and fill are the one colour behind the text.
     IStaticText& setColor(ColorArea area, const IColor& color);
-    IColor color(ColorArea area) const;
 
     IStaticText& setText(const IString& text);
-    IString text() const;
 };

@@ -42,8 +42,6 @@ unsigned long IString::lastIndexOfAnyOf(const IString& characters, unsigned long
     return found == std::string::npos ? 0 : found + 1;
 }
 
-IString IString::subString(unsigned long startPos) const { return subString(startPos, text_.size()); }
-
 IString IString::subString(unsigned long startPos, unsigned long length) const
 {
     const std::size_t from = startPos == 0 ? 0 : startPos - 1;

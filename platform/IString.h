@@ -23,7 +23,6 @@ public:
 
     // The characters from startPos on (at most length of them); positions past
     // the end give the empty text.
-    IString subString(unsigned long startPos) const;
     IString subString(unsigned long startPos, unsigned long length) const;
 
     // Remove every leading / trailing character that is one of characters.

@@ -28,7 +28,7 @@ Qt::ToolBarArea areaOf(IToolBar::Location location)
 IToolBar::IToolBar(unsigned long id, IFrameWindow* owner, Location location, Boolean, const Style&) : frame_(owner)
 {
     auto* toolBar = new QToolBar(owner->mainWindow());
-    initialize(toolBar, id, owner, owner);
+    initialize(toolBar, id, owner);
     owner->mainWindow()->addToolBar(areaOf(location), toolBar);
 }
 

@@ -14,6 +14,6 @@ IToolBarButton::IToolBarButton(unsigned long id, IWindow* parent, IWindow* owner
         button->setIconSize(bitmap.size());
     }
     button->setFocusPolicy(Qt::NoFocus);
-    initialize(button, id, parent, owner);
+    initialize(button, id, owner);
     sendPressesToOwner(*button, *this);
 }

@@ -20,12 +20,11 @@ IWindow::~IWindow()
         delete widget_.data();
 }
 
-void IWindow::initialize(QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner, bool owned)
+void IWindow::initialize(QWidget* widget, unsigned long id, IWindow* owner, bool owned)
 {
     widget_ = widget;
     owned_ = owned;
     id_ = id;
-    parent_ = parent;
     owner_ = owner;
     setWindowId(*widget, id);
     bridge_ = std::make_unique<WindowBridge>(*this);
@@ -49,15 +48,6 @@ IWindow& IWindow::setFocus()
         widget_->setFocus(Qt::OtherFocusReason);
     return *this;
 }
-
-IWindow& IWindow::enable(Boolean enabled)
-{
-    if (widget_)
-        widget_->setEnabled(enabled);
-    return *this;
-}
-
-IWindow& IWindow::disable() { return enable(false); }
 
 IWindow& IWindow::setMinimumSize(int width, int height)
 {

@@ -25,15 +25,12 @@ public:
     static IWindow* desktopWindow() { return nullptr; }
 
     unsigned long id() const { return id_; }
-    IWindow* parent() const { return parent_; }
     IWindow* owner() const { return owner_; }
 
     virtual IWindow& show(Boolean visible = true);
     IWindow& hide();
     Boolean isVisible() const;
     virtual IWindow& setFocus();
-    IWindow& enable(Boolean enabled = true);
-    IWindow& disable();
 
     // Layouts make the window at least this large.
     IWindow& setMinimumSize(int width, int height);
@@ -53,7 +50,7 @@ public:
 protected:
     IWindow();
     // Takes the widget over; owned decides whether this object deletes it.
-    void initialize(QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner, bool owned = true);
+    void initialize(QWidget* widget, unsigned long id, IWindow* owner, bool owned = true);
 
     // After the handlers: the window's own answer. By default command events
     // go on to the owner.
@@ -75,7 +72,6 @@ private:
     QPointer<QWidget> widget_;
     bool owned_ = true;
     unsigned long id_ = 0;
-    IWindow* parent_ = nullptr;
     IWindow* owner_ = nullptr;
     std::vector<IHandler*> handlers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

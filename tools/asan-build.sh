@@ -3,6 +3,6 @@
 # UndefinedBehaviorSanitizer into build-asan/, the fuzz targets included.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/tools/sanitizer-stage.sh"
 flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
-CC=clang CXX=clang++ bash "$here/tools/build.sh" "$here/build-asan" \
-  -DCMAKE_CXX_FLAGS="$flags" -DTOLVANIX_FUZZ=ON
+clang_build "$here/build-asan" "$flags" -DTOLVANIX_FUZZ=ON

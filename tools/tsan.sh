@@ -3,8 +3,6 @@
 # build-tsan/ and runs them; a reported race fails the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-CC=clang CXX=clang++ TARGETS=concurrency_tests bash "$here/tools/build.sh" "$here/build-tsan" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer"
-source "$here/tools/sanitizer-options.sh"
-cd "$here/build-tsan"
-ctest --output-on-failure --parallel "$(nproc)" -L concurrency
+source "$here/tools/sanitizer-stage.sh"
+TARGETS=concurrency_tests clang_build "$here/build-tsan" "-fsanitize=thread -fno-omit-frame-pointer"
+sanitized_ctest "$here/build-tsan" -L concurrency

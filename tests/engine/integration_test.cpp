@@ -1,5 +1,5 @@
 #include "engine/CalcEngine.h"
-#include "tests/support/compile_set.h"
+#include "engine/expression_set.h"
 
 #include <gtest/gtest.h>
 

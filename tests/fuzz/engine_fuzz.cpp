@@ -5,8 +5,8 @@
 // must compile the next set.
 
 #include "engine/CalcEngine.h"
+#include "engine/expression_set.h"
 #include "tests/fuzz/require.h"
-#include "tests/support/compile_set.h"
 #include "tests/support/engine_leftovers.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -27,13 +27,6 @@ IString colorValue(const IProfile& profile, const char* key)
     return value;
 }
 
-IString int32Value(const IProfile& profile, const char* key)
-{
-    const IString value = profile.elementOfLengthWithKey(key, int32RecordLength);
-    littleEndianInt32(value);
-    return value;
-}
-
 IString frameValue(const IProfile& profile, const char* key)
 {
     const IString value = profile.elementOfLengthWithKey(key, frameRectRecordLength);
@@ -61,9 +54,9 @@ struct Setting {
 };
 
 constexpr Setting settings[] = {
-    {"BackgroundColor", colorValue},    {"ForegroundColor", colorValue}, {"Uses360DegSystem", int32Value},
-    {"UsesMultithreading", int32Value}, {"FrameRect", frameValue},       {"FontName", wholeValue},
-    {"FontSize", integerValue},         {"FontIsItalic", int32Value},    {"FontIsBold", int32Value},
+    {"BackgroundColor", colorValue},      {"ForegroundColor", colorValue}, {"Uses360DegSystem", integerValue},
+    {"UsesMultithreading", integerValue}, {"FrameRect", frameValue},       {"FontName", wholeValue},
+    {"FontSize", integerValue},           {"FontIsItalic", integerValue},  {"FontIsBold", integerValue},
     {"ToolBarLocation", locationValue},
 };
 

@@ -2,7 +2,6 @@
 #include "commands/OdeDialog.h"
 #include "commands/YInitDialog.h"
 #include "commands/ZeroFindDialog.h"
-#include "platform/WindowId.h"
 #include "resources/ResourceIds.h"
 #include "ModalAnswers.h"
 #include "main_window_driver.h"

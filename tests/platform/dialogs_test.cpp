@@ -5,9 +5,7 @@
 #include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IException.h"
-#include "platform/IGroupBox.h"
 #include "platform/IMessageBox.h"
-#include "platform/IPushButton.h"
 #include "platform/IResourceException.h"
 #include "platform/IStaticText.h"
 #include "resources/ResourceTypes.h"
@@ -284,8 +282,6 @@ TEST_F(DialogFixture, WrappersActOnTheLoadedControls)
     label.setText("y2=");
     ICheckBox box(CHK_MINIMIZE, &dialog);
     box.select(true);
-    IGroupBox group(0, &dialog);
-    group.setText("Start values");
 
     EXPECT_EQ(control<QLineEdit>(dialog, EF_X1).selectedText(), "1.0e-5");
     EXPECT_EQ(field.text(), IString("1.0e-5"));
@@ -293,7 +289,6 @@ TEST_F(DialogFixture, WrappersActOnTheLoadedControls)
     EXPECT_EQ(int(box.isSelected()), 1);
     box.select(false);
     EXPECT_EQ(int(box.isSelected()), 0);
-    EXPECT_EQ(IPushButton(2, &dialog).id(), 2u);
 }
 
 TEST_F(DialogFixture, EntryFieldSelectsAPartByInclusiveRange)

@@ -35,7 +35,7 @@ private:
     {
         log_.push_back(name_);
         lastId = event.commandId();
-        lastWasSystem = event.isSystemCommand();
+        lastWasSystem = event.type() == IEvent::systemCommand;
         if (onCommand)
             onCommand(event);
         return answer_;
@@ -148,7 +148,7 @@ TEST_F(HandlerFixture, PostedCommandArrivesLaterThroughTheMessageLoop)
     handler.handleEventsFor(&frame);
     unsigned long commandSeen = 0;
     handler.onCommand = [this, &commandSeen](ICommandEvent& event) {
-        if (!event.isSystemCommand()) {
+        if (event.type() != IEvent::systemCommand) {
             commandSeen = event.commandId();
             frame.close();
         }
@@ -174,7 +174,7 @@ TEST_F(HandlerFixture, ExceptionInAHandlerEndsTheLoopAndComesOutOfProcessMsgs)
     RecordingHandler handler("handler", log, true);
     handler.handleEventsFor(&frame);
     handler.onCommand = [](ICommandEvent& event) {
-        if (!event.isSystemCommand())
+        if (event.type() != IEvent::systemCommand)
             throw Boom("handler failed");
     };
 
@@ -195,7 +195,7 @@ TEST_F(HandlerFixture, ExceptionInAModalDialogUnwindsThroughTheCodeThatRanIt)
     RecordingHandler handler("handler", log, true);
     handler.handleEventsFor(&frame);
     handler.onCommand = [this, &continuedAfterDialog](ICommandEvent& event) {
-        if (event.isSystemCommand())
+        if (event.type() == IEvent::systemCommand)
             return;
         IFrameWindow dialog(IResourceId(4144), &frame, IFrameWindow::noDialogResource);
         std::vector<std::string> dialogLog;

@@ -46,9 +46,7 @@ TEST(IString, SubStringTakesOneBasedPositionsAndStopsAtTheEnd)
 {
     const IString text("2+3 |note");
     EXPECT_EQ(text.subString(1, 4), IString("2+3 "));
-    EXPECT_EQ(text.subString(6), IString("note"));
     EXPECT_EQ(text.subString(8, 10), IString("te"));
-    EXPECT_EQ(text.subString(10), IString(""));
     EXPECT_EQ(text.subString(1, 0), IString(""));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/EditStyle.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IMultiLineEdit.h"
 #include "platform/LongLineTextEdit.h"
@@ -29,18 +30,15 @@ QString repeated(int times)
 // two must show the same pixels.
 class LongLineFixture : public testing::Test {
 protected:
+    static constexpr unsigned style = IMultiLineEdit::verticalScroll | IMultiLineEdit::horizontalScroll;
     IFrameWindow frame{"Long line", WND_MAIN};
-    IMultiLineEdit edit{FID_CLIENT, &frame, &frame, IRectangle(),
-                        IMultiLineEdit::verticalScroll | IMultiLineEdit::horizontalScroll};
+    IMultiLineEdit edit{FID_CLIENT, &frame, &frame, IRectangle(), style};
     QPlainTextEdit bare;
 
     void SetUp() override
     {
         frame.setClient(&edit);
-        bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-        bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        bare.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        bare.setFrameShape(QFrame::NoFrame);
+        applyEditStyle(bare, style);
         for (QPlainTextEdit* editor : {program(), &bare})
             editor->setFixedSize(420, 160);
         frame.show();

@@ -1,4 +1,3 @@
-#include "platform/GroupBoxFrame.h"
 #include "platform/IGroupBox.h"
 #include "platform/IMultiCellCanvas.h"
 #include "platform/IStaticText.h"
