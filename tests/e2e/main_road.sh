@@ -6,23 +6,21 @@
 # answers their dialogs by typing and reads the result lines back.
 # Usage: main_road.sh PATH_TO_TOLVANIX
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$here/tools/xvfb.sh"
 
 program=$(realpath "$1")
 wait_seconds=20
 main_title='Tolvanix Version 0.1a - Freeware Calculator'
 
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 
 cleanup() {
   if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
     kill "$program_pid" 2>/dev/null || true
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,13 +42,6 @@ wait_until() {
     [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
     sleep 0.1
   done
-}
-
-start_x_server() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_until "the X server" test -s "$work/display"
-  export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
 # Prints the id of the visible window with this exact title once it shows.
@@ -243,7 +234,7 @@ expect_stored() {
 }
 
 step "start an X server"
-start_x_server
+start_xvfb "$work" 1024x768x24 || fail "the X server did not start"
 step "start Tolvanix in an empty directory"
 start_program
 step "close the About box of the first start"
