@@ -11,10 +11,10 @@ starts=10
 
 bash "$here/tools/setup.sh"
 bash "$here/tools/build.sh" "$build" > /dev/null
+source "$here/tools/xvfb.sh"
 work=$(mktemp -d)
-xvfb=
 cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2> /dev/null || true; fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,11 +25,7 @@ bench="$build/bench/tolvanix_bench"
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
   --benchmark_format=csv > "$work/engine.csv" 2> /dev/null
 
-# An X server of our own; Xvfb writes its display number when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
-xvfb=$!
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" 1280x1024x24
 
 # One start of a program in an empty folder: microseconds until its window is
 # shown, then its peak resident memory in kB, half a second later.

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev fonts-dejavu-core
-  xvfb xdotool xclip x11-utils
+  xvfb xdotool xclip x11-utils pulseaudio
   clang libclang-rt-14-dev clang-format
 )
 

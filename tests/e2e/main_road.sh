@@ -6,23 +6,21 @@
 # answers their dialogs by typing and reads the result lines back.
 # Usage: main_road.sh PATH_TO_TOLVANIX
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$here/tools/xvfb.sh"
 
 program=$(realpath "$1")
 wait_seconds=20
 main_title='Tolvanix Version 0.1a - Freeware Calculator'
 
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 
 cleanup() {
   if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
     kill "$program_pid" 2>/dev/null || true
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,13 +42,6 @@ wait_until() {
     [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
     sleep 0.1
   done
-}
-
-start_x_server() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_until "the X server" test -s "$work/display"
-  export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
 # Prints the id of the visible window with this exact title once it shows.
@@ -225,16 +216,37 @@ about_box_is_gone() {
   [ -z "$(xdotool search --onlyvisible --name '^About Tolvanix$')" ]
 }
 
+# A start posts its About box before it reads any input: call this once the
+# program has answered a key, and a box of this start would be on the screen.
 expect_no_about_box() {
-  sleep 2
   about_box_is_gone || fail "an About box opened although the settings were kept"
 }
 
-# Configuration menu (Alt+n), then the item's mnemonic.
+# Prints the ids of the program's pop-up windows on the screen: its menus,
+# for the pointer stays off the tool bar, where a fly text would pop up.
+shown_menus() {
+  local window
+  for window in $(xdotool search --onlyvisible --class '^tolvanix$'); do
+    if [[ $(xwininfo -id "$window") == *"Override Redirect State: yes"* ]]; then
+      echo "$window"
+    fi
+  done
+}
+
+menu_is_shown() {
+  [ -n "$(shown_menus)" ]
+}
+
+no_menu_is_shown() {
+  [ -z "$(shown_menus)" ]
+}
+
+# Configuration menu (Alt+n), then the item's mnemonic once the menu shows.
 configuration_item() {
   xdotool key alt+n
-  sleep 0.3
+  wait_until "the Configuration menu" menu_is_shown
   xdotool key "$1"
+  wait_until "the Configuration menu to close" no_menu_is_shown
 }
 
 # QSettings keeps the bytes of a value as @ByteArray(...) in TOLVANIX.INI.
@@ -243,7 +255,9 @@ expect_stored() {
 }
 
 step "start an X server"
-start_x_server
+start_xvfb "$work" 1024x768x24 || fail "the X server did not start"
+# The pointer stays in a corner, off the program's windows.
+xdotool mousemove 1023 767
 step "start Tolvanix in an empty directory"
 start_program
 step "close the About box of the first start"
@@ -258,17 +272,17 @@ step "the close kept the settings and the text"
 [ "$(od -An -tx1 "$work/LastSess" | tr -d ' \n')" = "322b33203d20350d0a1a" ] || fail "LastSess does not hold 2+3 = 5"
 step "use radians and put the tool bar right, close with OK"
 start_program
-expect_no_about_box
 configuration_item i
+expect_no_about_box
 configuration_item r
 close_with_ok
 expect_stored Uses360DegSystem '\0\0\0\0'
 expect_stored ToolBarLocation '\x3'
 step "start again: no About box; F4 loads the text of the first run"
 start_program
-expect_no_about_box
 xdotool key F4
 expect_line_above "2+3 = 5"
+expect_no_about_box
 step "radians are restored"
 calculate "sin(pidiv2)"
 expect_line_above "sin(pidiv2) = 1"

@@ -1,4 +1,5 @@
 #include "engine/CalcEngine.h"
+#include "engine/runge_kutta_fehlberg.h"
 #include "tests/support/compile_set.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <cmath>
 #include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -110,20 +110,24 @@ TEST(SolveOde, StopRequestedBeforehandMakesNoPass)
     EXPECT_EQ(y, 1.0);
 }
 
-// y2 swings through a billion degrees in steps a tight tolerance keeps small: the run
-// would take all 5,000,000 passes; the request ends it long before. y1 stays as it is.
-TEST(SolveOde, StopRequestedDuringTheRunEndsItEarly)
+// y1' = y1 from 0 to 1 takes 20 passes (see the table above). A stop asked for
+// from the first evaluation of the fourth pass lets that pass end, and no other begins.
+TEST(SolveOde, StopRequestedDuringThePassEndsTheRunAfterIt)
 {
-    CalcEngine engine;
-    ASSERT_EQ(compileSet(engine, E::modeSolveOde, {"0", "sin(x)"}), E::resultOk);
+    constexpr int evaluationsPerPass = 6;
     std::stop_source stop;
-    double y[2] = {1.0, 0.0};
-    std::uint32_t loops = 0;
-    std::thread run([&] { engine.solveOdeSystem(0.0, 1.0e9, y, 1.0e-12, 1.0e-5, &loops, stop.get_token()); });
-    stop.request_stop();
-    run.join();
-    EXPECT_LT(loops, 5000000u);
-    EXPECT_EQ(y[0], 1.0);
+    int evaluations = 0;
+    const auto growth = [&](double, const double* y, double* dy) {
+        if (++evaluations == 3 * evaluationsPerPass + 1)
+            stop.request_stop();
+        dy[0] = y[0];
+    };
+    double y = 1.0;
+    const std::uint32_t loops = integrateRungeKuttaFehlberg(growth, 1, 0.0, 1.0, &y, 1.0e-5, 1.0e-5, stop.get_token());
+    EXPECT_EQ(loops, 4u);
+    EXPECT_EQ(evaluations, 4 * evaluationsPerPass);
+    EXPECT_GT(y, 1.0);
+    EXPECT_LT(y, std::exp(1.0));
 }
 
 }  // namespace

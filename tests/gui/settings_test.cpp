@@ -15,6 +15,7 @@
 #include <QFontDialog>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <map>
@@ -275,17 +276,27 @@ TEST(Settings, CloseWithOkSavesSettingsAndSessionCancelSavesNothing)
     const auto window = startMainWindow();
     menuItem(*window, "Configuration", "Set Toolbar Left").trigger();
     typeLines({"2+3"});
-    const bool keptRunning = !runMessageLoop(
-        [] {
-            const ModalAnswer cancel(answerWithButton("Cancel"));
+    bool shownAfterCancel = false;
+    bool closeAskedAgain = false;
+    const QObject afterCancel;
+    const bool ended = runMessageLoop([&] {
+        const ModalAnswer cancel(answerWithButton("Cancel"));
+        pressKey(Qt::Key_F3);
+        EXPECT_TRUE(cancel.seen());
+        EXPECT_FALSE(QFile::exists(profileName));
+        EXPECT_FALSE(QFile::exists("LastSess"));
+        // Runs only while the loop goes on with the box gone; a stopped loop runs no box either.
+        QTimer::singleShot(0, &afterCancel, [&] {
+            shownAfterCancel = window->isVisible();
+            const ModalAnswer ok(answerWithButton("OK"));
             pressKey(Qt::Key_F3);
-        },
-        std::chrono::milliseconds(500));
-    EXPECT_TRUE(keptRunning);
-    EXPECT_FALSE(QFile::exists(profileName));
-    EXPECT_FALSE(QFile::exists("LastSess"));
+            closeAskedAgain = ok.seen();
+        });
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(shownAfterCancel) << "the program runs on after Cancel";
+    ASSERT_TRUE(closeAskedAgain) << "and takes the next close";
 
-    closeWithOk();
     EXPECT_EQ(stored("ToolBarLocation"), "\x02");
     QFile session("LastSess");
     ASSERT_TRUE(session.open(QIODevice::ReadOnly));

@@ -3,6 +3,8 @@
 #include "platform/ResourceStore.h"
 #include "resources/ResourceIds.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -55,10 +57,25 @@ TEST_F(FrameFixture, MinimisesAndRestores)
     EXPECT_FALSE(frame.isMinimized());
 }
 
-TEST_F(FrameFixture, IconComesFromTheIconResourceAndIsNoneWithoutIt)
+TEST_F(FrameFixture, IconIsThePictureOfTheIconResource)
 {
+    const PixmapResource* resource = findPixmapResource(ICON_MAIN);
+    ASSERT_NE(resource, nullptr);
+    const QImage picture = QImage(resource->xpm).convertToFormat(QImage::Format_ARGB32);
+
     frame.setIcon(ICON_MAIN);
-    EXPECT_EQ(!frame.widget()->windowIcon().isNull(), findPixmapResource(ICON_MAIN) != nullptr);
+
+    const QIcon icon = frame.widget()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32), picture);
+}
+
+TEST_F(FrameFixture, IdWithoutAnIconResourceLeavesTheFrameWithoutIcon)
+{
+    constexpr unsigned long idWithoutResource = 4117;
+    ASSERT_EQ(findPixmapResource(idWithoutResource), nullptr);
+    frame.setIcon(idWithoutResource);
+    EXPECT_TRUE(frame.widget()->windowIcon().isNull());
 }
 
 class FocusingFrame : public IFrameWindow {

@@ -255,8 +255,7 @@ TEST_F(InfoAreaFixture, ShowsNothingForAHighlightedItemWithoutLongText)
 TEST_F(InfoAreaFixture, ShowsTheLongTextOfTheHighlightedItem)
 {
     const char* longText = findStringResource(unsigned(CMD_CUT) + LONG_TEXT_OFFSET);
-    if (!longText)
-        GTEST_SKIP() << "the string table holds no long text for Cut yet";
+    ASSERT_NE(longText, nullptr) << "the string table holds the long text of Cut";
     highlight(SUBMENU_EDIT, CMD_CUT);
     EXPECT_STREQ(infoArea.text().c_str(), longText);
     closeMenus();

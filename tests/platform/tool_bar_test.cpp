@@ -151,12 +151,9 @@ TEST_F(ToolBarFixture, ClickNotHandledAtTheToolBarGoesOnToTheFrame)
 TEST_F(ToolBarFixture, ButtonShowsTheBitmapWithItsId)
 {
     const PixmapResource* bitmap = findPixmapResource(CMD_CALCULATE);
+    ASSERT_NE(bitmap, nullptr);
     auto* button = static_cast<QToolButton*>(calculateButton.widget());
-    if (!bitmap) {
-        EXPECT_TRUE(button->icon().isNull()) << "no bitmap resource, no picture";
-        GTEST_SKIP() << "the bitmap resources are not filled yet";
-    }
-    EXPECT_FALSE(button->icon().isNull());
+    ASSERT_FALSE(button->icon().isNull());
     EXPECT_EQ(button->iconSize(), QPixmap(bitmap->xpm).size());
 }
 
@@ -190,8 +187,9 @@ TEST_F(ToolBarFixture, ButtonShortTextShowsAtOnceAndLongTextInTheInformationArea
     const char* shortText = findStringResource(CMD_CALCULATE);
     const char* longText = findStringResource(unsigned(CMD_CALCULATE) + LONG_TEXT_OFFSET);
     const char* defaultText = findStringResource(STR_DEFAULT_INFO);
-    if (!shortText || !longText || !defaultText)
-        GTEST_SKIP() << "the string table is not filled yet";
+    ASSERT_NE(shortText, nullptr);
+    ASSERT_NE(longText, nullptr);
+    ASSERT_NE(defaultText, nullptr);
     EXPECT_STREQ(infoArea.text().c_str(), defaultText);
 
     enter(toolBar);
