@@ -1,3 +1,0 @@
-#pragma once
-
-#include "engine/expression_set.h"
