@@ -1,6 +1,6 @@
 #include "engine/CalcEngine.h"
-#include "engine/runge_kutta_fehlberg.h"
 #include "engine/expression_set.h"
+#include "engine/runge_kutta_fehlberg.h"
 
 #include <gtest/gtest.h>
 
