@@ -1,20 +1,28 @@
 #include "commands/IntegrationDialog.h"
 
+#include "commands/dialog_fields.h"
 #include "platform/DialogButtons.h"
-#include "platform/IEntryField.h"
 #include "resources/ResourceIds.h"
 
 IntegrationDialog::IntegrationDialog(IString* xStart, IString* xEnd, IString* tolerance, IWindow* owner)
     : IFrameWindow(IResourceId(DLG_INTEGRATION), owner, dialogResource),
-      fields(*this, {{EF_X_START, xStart}, {EF_X_END, xEnd}, {EF_INTEGRATION_TOLERANCE, tolerance}})
+      xStart(xStart),
+      xEnd(xEnd),
+      tolerance(tolerance)
 {
     handleEventsFor(this);
-    fields.first().setFocus();
+    xStartField = std::make_unique<IEntryField>(EF_X_START, this);
+    xEndField = std::make_unique<IEntryField>(EF_X_END, this);
+    toleranceField = std::make_unique<IEntryField>(EF_INTEGRATION_TOLERANCE, this);
+    showFieldTexts({{xStartField.get(), xStart}, {xEndField.get(), xEnd}, {toleranceField.get(), tolerance}});
+    xStartField->setFocus();
 }
 
 IntegrationDialog::~IntegrationDialog() = default;
 
 IBase::Boolean IntegrationDialog::command(ICommandEvent& event)
 {
-    return answerOkOrCancel(*this, event, [this] { fields.copyTexts(); });
+    return answerOkOrCancel(*this, event, [this] {
+        copyFieldTexts({{xStartField.get(), xStart}, {xEndField.get(), xEnd}, {toleranceField.get(), tolerance}});
+    });
 }

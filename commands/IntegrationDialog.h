@@ -1,10 +1,12 @@
 #pragma once
 // Asks for the limits and the tolerance of Integration.
 
-#include "commands/DialogFields.h"
 #include "platform/ICommandHandler.h"
+#include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IString.h"
+
+#include <memory>
 
 class IntegrationDialog : public IFrameWindow, public ICommandHandler {
 public:
@@ -16,5 +18,10 @@ protected:
     Boolean command(ICommandEvent& event) override;
 
 private:
-    DialogFields fields;
+    std::unique_ptr<IEntryField> xStartField;
+    IString* xStart;
+    std::unique_ptr<IEntryField> xEndField;
+    IString* xEnd;
+    std::unique_ptr<IEntryField> toleranceField;
+    IString* tolerance;
 };

@@ -1,20 +1,30 @@
 #include "commands/OdeDialog.h"
 
+#include "commands/dialog_fields.h"
 #include "platform/DialogButtons.h"
-#include "platform/IEntryField.h"
 #include "resources/ResourceIds.h"
 
 OdeDialog::OdeDialog(IString* xStart, IString* xEnd, IString* firstStep, IString* tolerance, int* minimize,
                      IWindow* owner)
     : IFrameWindow(IResourceId(DLG_ODE), owner, dialogResource),
-      fields(*this,
-             {{EF_ODE_X_START, xStart}, {EF_ODE_X_END, xEnd}, {EF_ODE_TOLERANCE, tolerance}, {EF_ODE_STEP, firstStep}}),
+      xStart(xStart),
+      xEnd(xEnd),
+      tolerance(tolerance),
+      firstStep(firstStep),
       minimize(minimize)
 {
     handleEventsFor(this);
+    xStartField = std::make_unique<IEntryField>(EF_ODE_X_START, this);
+    xEndField = std::make_unique<IEntryField>(EF_ODE_X_END, this);
+    toleranceField = std::make_unique<IEntryField>(EF_ODE_TOLERANCE, this);
+    stepField = std::make_unique<IEntryField>(EF_ODE_STEP, this);
     minimizeBox = std::make_unique<ICheckBox>(CHK_MINIMIZE, this);
+    showFieldTexts({{xStartField.get(), xStart},
+                    {xEndField.get(), xEnd},
+                    {toleranceField.get(), tolerance},
+                    {stepField.get(), firstStep}});
     minimizeBox->select(*minimize != 0);
-    fields.first().setFocus();
+    xStartField->setFocus();
 }
 
 OdeDialog::~OdeDialog() = default;
@@ -22,7 +32,10 @@ OdeDialog::~OdeDialog() = default;
 IBase::Boolean OdeDialog::command(ICommandEvent& event)
 {
     return answerOkOrCancel(*this, event, [this] {
-        fields.copyTexts();
+        copyFieldTexts({{xStartField.get(), xStart},
+                        {xEndField.get(), xEnd},
+                        {toleranceField.get(), tolerance},
+                        {stepField.get(), firstStep}});
         *minimize = minimizeBox->isSelected() ? 1 : 0;
     });
 }

@@ -2,9 +2,9 @@
 // Asks for the x range, the first step, the tolerance and the option
 // "Minimize while calculating" of Solve ODE.
 
-#include "commands/DialogFields.h"
 #include "platform/ICheckBox.h"
 #include "platform/ICommandHandler.h"
+#include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IString.h"
 
@@ -22,7 +22,14 @@ protected:
     Boolean command(ICommandEvent& event) override;
 
 private:
-    DialogFields fields;
+    std::unique_ptr<IEntryField> xStartField;
+    IString* xStart;
+    std::unique_ptr<IEntryField> xEndField;
+    IString* xEnd;
+    std::unique_ptr<IEntryField> toleranceField;
+    IString* tolerance;
+    std::unique_ptr<IEntryField> stepField;
+    IString* firstStep;
     std::unique_ptr<ICheckBox> minimizeBox;
     int* minimize;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Asks for the initial value of one dependent variable of Solve ODE.
 
-#include "commands/DialogFields.h"
 #include "platform/ICommandHandler.h"
+#include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IStaticText.h"
 #include "platform/IString.h"
@@ -19,7 +19,10 @@ protected:
     Boolean command(ICommandEvent& event) override;
 
 private:
-    DialogFields fields;
     std::unique_ptr<IStaticText> promptText;
+    IString* prompt;
+    std::unique_ptr<IEntryField> valueField;
+    IString* value;
     std::unique_ptr<IStaticText> labelText;
+    IString* label;
 };

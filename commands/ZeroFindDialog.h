@@ -1,10 +1,12 @@
 #pragma once
 // Asks for the two start values and the tolerance of Find Zero.
 
-#include "commands/DialogFields.h"
 #include "platform/ICommandHandler.h"
+#include "platform/IEntryField.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IString.h"
+
+#include <memory>
 
 class ZeroFindDialog : public IFrameWindow, public ICommandHandler {
 public:
@@ -16,5 +18,10 @@ protected:
     Boolean command(ICommandEvent& event) override;
 
 private:
-    DialogFields fields;
+    std::unique_ptr<IEntryField> x1Field;
+    IString* x1;
+    std::unique_ptr<IEntryField> x2Field;
+    IString* x2;
+    std::unique_ptr<IEntryField> toleranceField;
+    IString* tolerance;
 };
