@@ -5,8 +5,8 @@
 
 #include "app/CalcCommandHandler.h"
 #include "app/EditMenuHandler.h"
-#include "commands/CommandContext.h"
 #include "app/SolveOdeRuns.h"
+#include "commands/CommandContext.h"
 #include "engine/CalcEngine.h"
 #include "platform/IAccelerator.h"
 #include "platform/IFlyOverHelpHandler.h"

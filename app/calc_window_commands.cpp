@@ -1,7 +1,7 @@
 #include "app/CalcWindow.h"
 #include "commands/calculation_commands.h"
-#include "platform/DesktopMessage.h"
 #include "commands/error_reports.h"
+#include "platform/DesktopMessage.h"
 #include "platform/IException.h"
 #include "platform/ILineAnchor.h"
 

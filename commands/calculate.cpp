@@ -1,6 +1,6 @@
+#include "commands/ResultLines.h"
 #include "commands/calculation_commands.h"
 #include "commands/input_line.h"
-#include "commands/ResultLines.h"
 #include "engine/double_limits.h"
 #include "engine/expression_set.h"
 

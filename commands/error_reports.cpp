@@ -1,7 +1,7 @@
 #include "commands/error_reports.h"
 #include "commands/command_input.h"
-#include "platform/DesktopMessage.h"
 #include "engine/CalcEngine.h"
+#include "platform/DesktopMessage.h"
 #include "platform/IMultiLineEdit.h"
 #include "platform/IRange.h"
 

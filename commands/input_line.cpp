@@ -1,7 +1,7 @@
 #include "commands/input_line.h"
-#include "platform/DialogButtons.h"
 #include "commands/error_reports.h"
 #include "engine/expression_set.h"
+#include "platform/DialogButtons.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IMultiLineEdit.h"
 

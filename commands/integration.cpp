@@ -1,7 +1,7 @@
 #include "commands/IntegrationDialog.h"
+#include "commands/ResultLines.h"
 #include "commands/calculation_commands.h"
 #include "commands/input_line.h"
-#include "commands/ResultLines.h"
 #include "engine/expression_set.h"
 
 #include <memory>

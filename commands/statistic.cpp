@@ -1,7 +1,7 @@
+#include "commands/ResultLines.h"
 #include "commands/calculation_commands.h"
 #include "commands/error_reports.h"
 #include "commands/input_line.h"
-#include "commands/ResultLines.h"
 
 void statisticCommand(const CommandContext& context)
 {

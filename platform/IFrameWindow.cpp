@@ -7,9 +7,9 @@
 #include "platform/PixmapLoader.h"
 #include "platform/ResourceLookup.h"
 #include "platform/ResourceStore.h"
-#include "resources/SystemIds.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowId.h"
+#include "resources/SystemIds.h"
 
 #include <QApplication>
 #include <QCloseEvent>

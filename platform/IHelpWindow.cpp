@@ -1,15 +1,15 @@
 #include "platform/IHelpWindow.h"
 #include "platform/EventDispatch.h"
-#include "resources/HelpTableTypes.h"
 #include "platform/HelpView.h"
 #include "platform/ICommandEvent.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IHandler.h"
 #include "platform/ResourceLookup.h"
 #include "platform/ResourceStore.h"
-#include "resources/SystemIds.h"
 #include "platform/TextConversion.h"
 #include "platform/WholeFile.h"
+#include "resources/HelpTableTypes.h"
+#include "resources/SystemIds.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>

@@ -1,5 +1,5 @@
-#include "resources/HelpTableTypes.h"
 #include "platform/ResourceStore.h"
+#include "resources/HelpTableTypes.h"
 #include "resources/ResourceTables.h"
 
 #include <algorithm>

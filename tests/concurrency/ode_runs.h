@@ -3,8 +3,8 @@
 // answers to its dialogs and the result lines that it writes. Inline, so that
 // they are ready before the tables of the files that include them.
 
-#include "tests/gui/command_driver.h"
 #include "tests/gui/ModalAnswers.h"
+#include "tests/gui/command_driver.h"
 
 #include <QString>
 #include <string>

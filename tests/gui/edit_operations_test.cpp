@@ -1,5 +1,5 @@
-#include "command_driver.h"
 #include "ModalAnswers.h"
+#include "command_driver.h"
 #include "main_window_driver.h"
 #include "platform/WholeFile.h"
 #include "resources/ResourceIds.h"

@@ -1,8 +1,8 @@
 #include "main_window_driver.h"
 #include "platform/HelpLibrary.h"
-#include "resources/HelpTableTypes.h"
 #include "platform/ResourceStore.h"
 #include "platform/WholeFile.h"
+#include "resources/HelpTableTypes.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "platform/ICommandHandler.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IMultiLineEdit.h"
-#include "resources/ResourceTypes.h"
 #include "resources/ResourceIds.h"
+#include "resources/ResourceTypes.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "platform/GroupBoxFrame.h"
 #include "platform/IFrameWindow.h"
 #include "platform/IGroupBox.h"
-#include "resources/ResourceTypes.h"
 #include "platform/WindowId.h"
 #include "resources/ResourceIds.h"
+#include "resources/ResourceTypes.h"
 
 #include <QGroupBox>
 #include <QImage>
